@@ -1,0 +1,468 @@
+#include "app/App.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/data/Files.h"
+#include "engine/data/Prefs.h"
+#include "engine/data/Resources.h"
+#include "engine/data/Template.h"
+#include "engine/platform/Modules.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
+
+#ifndef SPRUCE_SOURCE_ASSETS
+#define SPRUCE_SOURCE_ASSETS "assets"
+#endif
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace spruce {
+
+const char* AppOptions::usage() {
+  return "usage: spruce [options]\n"
+         "  --data-dir DIR      where saves, preferences and service logs live\n"
+         "  --assets DIR        an asset folder (repeatable; searched in the order given)\n"
+         "  --window WxH        window size in pixels (default 540x960)\n"
+         "  --seed N            seed of the game's random numbers\n"
+         "  --services FILE     outcomes for the stand-in ad, consent and remote services\n"
+         "  --scene N           start at scene N (0 splash, 1 menu, 2 game)\n"
+         "  --headless          run without a window or sound, in frames of 1/60 s\n"
+         "  --seconds S         headless: how long to run\n"
+         "  --input FILE        headless: timed pointer and app events, one JSON object a line\n"
+         "  --screenshot FILE   headless: write the last frame as PNG\n"
+         "  --screenshot-size WxH  size of that picture (default 540x960)\n";
+}
+
+namespace {
+bool parseSize(const std::string& s, int& w, int& h) {
+  auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    w = std::stoi(s.substr(0, x));
+    h = std::stoi(s.substr(x + 1));
+  } catch (...) {
+    return false;
+  }
+  return w > 0 && h > 0 && w <= 8192 && h <= 8192;
+}
+}  // namespace
+
+std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& message) {
+  AppOptions o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto need = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        message = a + " needs a value\n" + usage();
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      message = usage();
+      return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!need(o.dataDir)) return std::nullopt;
+    } else if (a == "--assets") {
+      if (!need(v)) return std::nullopt;
+      o.assets.push_back(v);
+    } else if (a == "--window") {
+      if (!need(v)) return std::nullopt;
+      if (!parseSize(v, o.windowWidth, o.windowHeight)) {
+        message = "--window takes WxH, for example 540x960";
+        return std::nullopt;
+      }
+    } else if (a == "--screenshot-size") {
+      if (!need(v)) return std::nullopt;
+      if (!parseSize(v, o.screenshotWidth, o.screenshotHeight)) {
+        message = "--screenshot-size takes WxH, for example 540x960";
+        return std::nullopt;
+      }
+    } else if (a == "--seed") {
+      if (!need(v)) return std::nullopt;
+      try {
+        o.seed = std::stoull(v);
+      } catch (...) {
+        message = "--seed takes a whole number";
+        return std::nullopt;
+      }
+    } else if (a == "--services") {
+      if (!need(o.servicesFile)) return std::nullopt;
+    } else if (a == "--scene") {
+      if (!need(v)) return std::nullopt;
+      try {
+        o.scene = std::stoi(v);
+      } catch (...) {
+        message = "--scene takes a scene number";
+        return std::nullopt;
+      }
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--seconds") {
+      if (!need(v)) return std::nullopt;
+      try {
+        o.seconds = std::stod(v);
+      } catch (...) {
+        message = "--seconds takes a number";
+        return std::nullopt;
+      }
+      if (o.seconds < 0) {
+        message = "--seconds takes a positive number";
+        return std::nullopt;
+      }
+    } else if (a == "--input") {
+      if (!need(o.inputFile)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!need(o.screenshotFile)) return std::nullopt;
+    } else {
+      message = "unknown option " + a + "\n" + usage();
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+bool parseInputScript(const std::string& text, const std::string& file, std::vector<ScriptEvent>& out,
+                      std::string& error) {
+  std::istringstream in(text);
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    auto fail = [&](const std::string& why) {
+      error = file + ":" + std::to_string(n) + ": " + why;
+      return false;
+    };
+    nlohmann::json j;
+    try {
+      j = nlohmann::json::parse(line);
+    } catch (const std::exception& e) {
+      return fail(std::string("not JSON: ") + e.what());
+    }
+    if (!j.is_object() || !j.contains("t") || !j["t"].is_number() || !j.contains("type") ||
+        !j["type"].is_string())
+      return fail("an event needs \"t\" (seconds) and \"type\"");
+    ScriptEvent e;
+    e.t = j["t"].get<double>();
+    std::string type = j["type"].get<std::string>();
+    if (type == "down") e.kind = ScriptEvent::Kind::Down;
+    else if (type == "move") e.kind = ScriptEvent::Kind::Move;
+    else if (type == "up") e.kind = ScriptEvent::Kind::Up;
+    else if (type == "pause") e.kind = ScriptEvent::Kind::Pause;
+    else if (type == "resume") e.kind = ScriptEvent::Kind::Resume;
+    else if (type == "quit") e.kind = ScriptEvent::Kind::Quit;
+    else return fail("unknown type \"" + type + "\" (down, move, up, pause, resume, quit)");
+    bool pointer = e.kind == ScriptEvent::Kind::Down || e.kind == ScriptEvent::Kind::Move ||
+                   e.kind == ScriptEvent::Kind::Up;
+    if (pointer) {
+      if (!j.contains("x") || !j.contains("y") || !j["x"].is_number() || !j["y"].is_number())
+        return fail("a pointer event needs \"x\" and \"y\" in reference pixels");
+      e.x = j["x"].get<float>();
+      e.y = j["y"].get<float>();
+    }
+    if (j.contains("id")) {
+      if (!j["id"].is_number_integer()) return fail("\"id\" must be a whole number");
+      e.id = j["id"].get<int>();
+    }
+    out.push_back(e);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });
+  return true;
+}
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() {
+  world_.reset();
+  if (sdlVideo_) SDL_Quit();
+}
+
+bool App::boot(std::string& error) {
+  // Data folder.
+  std::string dataDir = options_.dataDir;
+  if (dataDir.empty()) {
+    if (char* p = SDL_GetPrefPath("Spruce", "Spruce")) {
+      dataDir = p;
+      SDL_free(p);
+    } else {
+      dataDir = "spruce-data";
+    }
+  }
+  if (!Files::makeDirectories(dataDir)) {
+    error = "cannot create the data folder " + dataDir;
+    return false;
+  }
+  Paths::setDataDir(dataDir);
+  Log::setFile(Paths::dataFile("engine.log"));
+  Prefs::open(dataDir);
+  AppSettings::set("services", options_.servicesFile);
+  AppSettings::set("headless", options_.headless ? "1" : "0");
+
+  // Asset roots.
+  std::vector<std::string> roots = options_.assets;
+  if (roots.empty()) {
+    if (fs::is_directory("assets")) roots.push_back("assets");
+    else roots.push_back(SPRUCE_SOURCE_ASSETS);
+  }
+  for (auto& r : roots) {
+    if (!fs::is_directory(r)) {
+      error = "asset folder " + r + " does not exist";
+      return false;
+    }
+  }
+  Resources::setRoots(roots);
+  auto buildFile = Resources::find("scenes/build.json");
+  if (!buildFile) {
+    error = "no scenes: scenes/build.json is missing from the asset folders (" + roots.front() + ")";
+    return false;
+  }
+  try {
+    auto j = nlohmann::json::parse(*Files::read(*buildFile));
+    for (auto& s : j.at("scenes")) scenes_.push_back(s.get<std::string>());
+  } catch (const std::exception& e) {
+    error = *buildFile + ": damaged scene list: " + e.what();
+    return false;
+  }
+  if (scenes_.empty()) {
+    error = *buildFile + ": the scene list is empty";
+    return false;
+  }
+
+  world_ = std::make_unique<World>();
+  world_->random().seed(options_.seed);
+  Templates::registerAssetLoader();
+  Modules::installAll(*world_);
+  world_->setSceneLoader([this](World&, int i) { return loadScene(i); });
+  Screen::setOutputSize(options_.headless ? options_.screenshotWidth : options_.windowWidth,
+                        options_.headless ? options_.screenshotHeight : options_.windowHeight);
+
+  int first = options_.scene >= 0 ? options_.scene : 0;
+  if (first >= int(scenes_.size())) {
+    error = "there is no scene " + std::to_string(first) + " (the game has " + std::to_string(scenes_.size()) + ")";
+    return false;
+  }
+  if (options_.scene >= 0 && Resources::find("Prefabs/Persistent.json")) {
+    // Scene 0 nests the objects that live for the whole run; a later start makes them here.
+    auto r = Templates::instantiate(*world_, *Template::load("Prefabs/Persistent"));
+    if (!r.ok()) {
+      error = r.errors.front();
+      return false;
+    }
+  }
+  if (!world_->loadSceneNow(first)) {
+    error = "scene " + std::to_string(first) + " (" + scenes_[first] + ") could not be loaded; see the log above";
+    return false;
+  }
+
+  if (!options_.inputFile.empty()) {
+    auto text = Files::read(options_.inputFile);
+    if (!text) {
+      error = "cannot read the input script " + options_.inputFile;
+      return false;
+    }
+    std::vector<ScriptEvent> events;
+    if (!parseInputScript(*text, options_.inputFile, events, error)) return false;
+    setScript(std::move(events));
+  }
+  return true;
+}
+
+bool App::loadScene(int index) {
+  if (index < 0 || index >= int(scenes_.size())) {
+    Log::error("there is no scene " + std::to_string(index));
+    return false;
+  }
+  std::string why;
+  auto t = Template::load(scenes_[index], &why);
+  if (!t) {
+    Log::error(why);
+    return false;
+  }
+  return Templates::instantiate(*world_, *t).ok();
+}
+
+void App::setScript(std::vector<ScriptEvent> events) {
+  script_ = std::move(events);
+  scriptNext_ = 0;
+}
+
+void App::applyEvent(const ScriptEvent& e) {
+  using K = ScriptEvent::Kind;
+  switch (e.kind) {
+    case K::Down: Input::get().queue({PointerEvent::Type::Down, {e.x, e.y}, e.id}); break;
+    case K::Move: Input::get().queue({PointerEvent::Type::Move, {e.x, e.y}, e.id}); break;
+    case K::Up: Input::get().queue({PointerEvent::Type::Up, {e.x, e.y}, e.id}); break;
+    case K::Pause:
+      pause(true);
+      focus(false);
+      break;
+    case K::Resume:
+      focus(true);
+      pause(false);
+      break;
+    case K::Quit: quit(); break;
+  }
+}
+
+void App::applyScript() {
+  // Events are due by real time: the clock the player's finger lives on.
+  double now = world_->time().unscaledTime + 1.0 / 60.0;
+  while (scriptNext_ < script_.size() && script_[scriptNext_].t <= now + 1e-9) applyEvent(script_[scriptNext_++]);
+}
+
+void App::stepFrame() {
+  applyScript();
+  world_->frame(1.0 / 60.0);
+}
+
+void App::stepSeconds(double s) {
+  int frames = int(s * 60.0 + 0.5);
+  for (int i = 0; i < frames && !world_->quitRequested(); ++i) stepFrame();
+}
+
+void App::pause(bool paused) {
+  world_->raiseApplicationPause(paused);
+  if (paused) Prefs::save();
+}
+
+void App::focus(bool focused) { world_->raiseApplicationFocus(focused); }
+
+void App::quit() {
+  if (world_->quitRequested()) return;
+  world_->raiseApplicationQuit();
+  Prefs::save();
+}
+
+bool App::screenshot(const std::string& path, int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return false;
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) {
+    SDL_FreeSurface(surface);
+    return false;
+  }
+  int oldW = Screen::width(), oldH = Screen::height();
+  Screen::setOutputSize(width, height);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  if (auto& draw = Modules::renderer()) draw(*world_, r, width, height);
+  SDL_RenderPresent(r);
+  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) Log::error("screenshot: cannot write " + path + ": " + IMG_GetError());
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+  Screen::setOutputSize(oldW, oldH);
+  return ok;
+}
+
+int App::runHeadless() {
+  stepSeconds(options_.seconds);
+  if (!options_.screenshotFile.empty() &&
+      !screenshot(options_.screenshotFile, options_.screenshotWidth, options_.screenshotHeight))
+    return 3;
+  quit();
+  return 0;
+}
+
+int App::runWindow() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::error(std::string("cannot open a window: ") + SDL_GetError());
+    return 4;
+  }
+  sdlVideo_ = true;
+  SDL_Window* window = SDL_CreateWindow("Spruce", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options_.windowWidth, options_.windowHeight,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    Log::error(std::string("cannot open a window: ") + SDL_GetError());
+    return 4;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    Log::error(std::string("cannot draw into the window: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    return 4;
+  }
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  bool minimised = false;
+  while (!world_->quitRequested()) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(renderer, &ow, &oh);
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window, &ww, &wh);
+      float sx = ww > 0 ? float(ow) / float(ww) : 1.0f, sy = wh > 0 ? float(oh) / float(wh) : 1.0f;
+      Screen::setOutputSize(ow, oh);
+      auto ref = [&](int x, int y) { return Screen::outputToReference({float(x) * sx, float(y) * sy}); };
+      switch (ev.type) {
+        case SDL_QUIT: quit(); break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (ev.button.button == SDL_BUTTON_LEFT)
+            Input::get().queue({PointerEvent::Type::Down, ref(ev.button.x, ev.button.y), 0});
+          else if (ev.button.button == SDL_BUTTON_RIGHT)  // a second finger, for trying multi-touch
+            Input::get().queue({PointerEvent::Type::Down, ref(ev.button.x, ev.button.y), 1});
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (ev.button.button == SDL_BUTTON_LEFT)
+            Input::get().queue({PointerEvent::Type::Up, ref(ev.button.x, ev.button.y), 0});
+          else if (ev.button.button == SDL_BUTTON_RIGHT)
+            Input::get().queue({PointerEvent::Type::Up, ref(ev.button.x, ev.button.y), 1});
+          break;
+        case SDL_MOUSEMOTION: Input::get().queue({PointerEvent::Type::Move, ref(ev.motion.x, ev.motion.y), 0}); break;
+        case SDL_WINDOWEVENT:
+          switch (ev.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+              minimised = true;
+              pause(true);
+              break;
+            case SDL_WINDOWEVENT_RESTORED:
+              if (minimised) {
+                minimised = false;
+                pause(false);
+              }
+              break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: focus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: focus(false); break;
+          }
+          break;
+      }
+    }
+    auto now = Clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (!minimised) world_->frame(dt);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    Screen::setOutputSize(ow, oh);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (auto& draw = Modules::renderer()) draw(*world_, renderer, ow, oh);
+    SDL_RenderPresent(renderer);
+    int fps = std::max(1, Time::targetFrameRate());
+    auto frameEnd = last + std::chrono::duration<double>(1.0 / fps);
+    if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return 0;
+}
+
+}  // namespace spruce

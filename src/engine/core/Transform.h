@@ -1,0 +1,64 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A 2D affine pose with a z depth: world = parent world × translate × rotate(z) × scale.
+struct Affine2D {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // x' = a x + c y + tx; y' = b x + d y + ty
+  float z = 0, sz = 1;                             // depth and its scale
+  Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, z + p.z * sz}; }
+  Vec3 applyVector(Vec3 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y, v.z * sz}; }
+  Affine2D operator*(const Affine2D& m) const;
+  Affine2D inverse() const;
+  static Affine2D trs(Vec3 p, float degrees, Vec3 s);
+};
+
+class Transform : public Component {
+  SPRUCE_COMPONENT(Transform, Component)
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  float localRotationZ() const { return localRotationZ_; }  // degrees
+  void setLocalRotationZ(float deg) { localRotationZ_ = deg; }
+  Vec3 localEulerAngles() const { return {0, 0, Quat::normalizeAngle(localRotationZ_)}; }
+  void setLocalEulerAngles(Vec3 e) { localRotationZ_ = e.z; }
+  Quat localRotation() const { return Quat::fromEulerZ(localRotationZ_); }
+  void setLocalRotation(Quat q) { localRotationZ_ = q.eulerZ(); }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 position() const;
+  void setPosition(Vec3 p);
+  float rotationZ() const;  // world rotation in degrees
+  void setRotationZ(float deg);
+  Vec3 eulerAngles() const { return {0, 0, Quat::normalizeAngle(rotationZ())}; }
+  void setEulerAngles(Vec3 e) { setRotationZ(e.z); }
+  Quat rotation() const { return Quat::fromEulerZ(rotationZ()); }
+  void setRotation(Quat q) { setRotationZ(q.eulerZ()); }
+  Vec3 lossyScale() const;
+
+  Affine2D localToWorld() const;
+  Affine2D worldToLocal() const { return localToWorld().inverse(); }
+  Vec3 transformPoint(Vec3 local) const { return localToWorld().apply(local); }
+  Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocal().apply(world); }
+  Vec3 transformVector(Vec3 v) const { return localToWorld().applyVector(v); }
+  Vec3 right() const;
+  Vec3 up() const;
+
+  Transform* parent() const;
+  void setParent(Transform* p, bool worldPositionStays = true);
+  size_t childCount() const;
+  Transform* getChild(size_t i) const;
+  int siblingIndex() const;
+
+  void fields(Fields& f) override;
+
+ private:
+  Vec3 localPosition_;
+  float localRotationZ_ = 0;
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

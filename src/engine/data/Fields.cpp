@@ -1,0 +1,144 @@
+#include "engine/data/Fields.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+bool readScalar(const Json& j, bool& v) {
+  if (!j.is_boolean()) return false;
+  v = j.get<bool>();
+  return true;
+}
+bool readScalar(const Json& j, int& v) {
+  if (!j.is_number_integer()) return false;
+  v = j.get<int>();
+  return true;
+}
+bool readScalar(const Json& j, float& v) {
+  if (!j.is_number()) return false;
+  v = j.get<float>();
+  return true;
+}
+bool readScalar(const Json& j, double& v) {
+  if (!j.is_number()) return false;
+  v = j.get<double>();
+  return true;
+}
+bool readScalar(const Json& j, std::string& v) {
+  if (!j.is_string()) return false;
+  v = j.get<std::string>();
+  return true;
+}
+namespace {
+bool readFloats(const Json& j, float* out, size_t minN, size_t maxN) {
+  if (!j.is_array() || j.size() < minN || j.size() > maxN) return false;
+  for (size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) return false;
+    out[i] = j[i].get<float>();
+  }
+  return true;
+}
+}  // namespace
+bool readScalar(const Json& j, Vec2& v) {
+  float f[2] = {0, 0};
+  if (!readFloats(j, f, 2, 2)) return false;
+  v = {f[0], f[1]};
+  return true;
+}
+bool readScalar(const Json& j, Vec3& v) {
+  float f[3] = {0, 0, 0};
+  if (!readFloats(j, f, 2, 3)) return false;
+  v = {f[0], f[1], f[2]};
+  return true;
+}
+bool readScalar(const Json& j, Color& v) {
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    if (s.size() != 7 && s.size() != 9) return false;
+    v = Color::fromHex(s.c_str());
+    return true;
+  }
+  float f[4] = {1, 1, 1, 1};
+  if (!readFloats(j, f, 3, 4)) return false;
+  v = {f[0], f[1], f[2], f[3]};
+  return true;
+}
+bool readScalar(const Json& j, Quat& v) {
+  if (!j.is_number()) return false;
+  v = Quat::fromEulerZ(j.get<float>());
+  return true;
+}
+bool readValue(const Json& j, Value& v) {
+  if (j.is_null()) v = std::monostate{};
+  else if (j.is_boolean()) v = j.get<bool>();
+  else if (j.is_number_integer()) v = j.get<int>();
+  else if (j.is_number()) v = j.get<float>();
+  else if (j.is_string()) v = j.get<std::string>();
+  else return false;
+  return true;
+}
+const char* expectedName(const bool&) { return "a boolean"; }
+const char* expectedName(const int&) { return "a whole number"; }
+const char* expectedName(const float&) { return "a number"; }
+const char* expectedName(const double&) { return "a number"; }
+const char* expectedName(const std::string&) { return "a string"; }
+const char* expectedName(const Vec2&) { return "[x, y]"; }
+const char* expectedName(const Vec3&) { return "[x, y] or [x, y, z]"; }
+const char* expectedName(const Color&) { return "\"#RRGGBB(AA)\" or [r, g, b(, a)]"; }
+const char* expectedName(const Quat&) { return "an angle in degrees"; }
+
+void Fields::reportUnknown(const std::set<std::string>& reserved) {
+  if (!node_.is_object()) return;
+  for (auto& [k, v] : node_.items())
+    if (!seen_.count(k) && !reserved.count(k)) ctx_.error(where_, "unknown field '" + k + "'");
+}
+
+GameObject* Fields::resolveObject(const std::string& ref, const std::string& field) {
+  std::string id = ref.substr(0, ref.find('#'));
+  auto it = ctx_.ids.find(id);
+  if (it == ctx_.ids.end()) {
+    error(field, "missing reference '" + ref + "'");
+    return nullptr;
+  }
+  return it->second;
+}
+
+Component* Fields::resolveComponent(const std::string& ref, const ClassInfo& type,
+                                    const std::string& field) {
+  GameObject* go = resolveObject(ref, field);
+  if (!go) return nullptr;
+  const ClassInfo* want = &type;
+  size_t hash = ref.find('#');
+  if (hash != std::string::npos) {
+    std::string typeName = ref.substr(hash + 1);
+    const ClassInfo* named = ClassRegistry::find(typeName);
+    if (!named) {
+      error(field, "unknown component type '" + typeName + "' in reference '" + ref + "'");
+      return nullptr;
+    }
+    if (!named->isA(type)) {
+      error(field, "reference '" + ref + "' is a " + typeName + ", not a " + type.name);
+      return nullptr;
+    }
+    want = named;
+  }
+  Component* c = go->getComponent(*want);
+  if (!c) error(field, "object '" + ref.substr(0, hash) + "' has no " + want->name);
+  return c;
+}
+
+void Transform::fields(Fields& f) {
+  f("position", localPosition_);
+  f("rotation", localRotationZ_);
+  if (f.has("scale") && f.node()["scale"].is_number()) {
+    float s = f.node()["scale"].get<float>();
+    localScale_ = {s, s, 1};
+    float dummy = 0;
+    f("scale", dummy);
+  } else {
+    f("scale", localScale_);
+    if (f.has("scale") && f.node()["scale"].is_array() && f.node()["scale"].size() == 2) localScale_.z = 1;
+  }
+}
+
+}  // namespace engine

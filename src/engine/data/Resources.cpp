@@ -1,0 +1,75 @@
+#include "engine/data/Resources.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+struct ResState {
+  std::vector<std::string> roots;
+  std::map<std::string, Resources::Loader> loaders;
+  std::map<std::pair<std::string, std::string>, std::shared_ptr<Asset>> cache;
+};
+ResState& rs() {
+  static ResState s;
+  return s;
+}
+bool safeRelative(const std::string& p) {
+  // Asset paths come from templates: they stay inside the asset roots.
+  std::filesystem::path path(p);
+  if (path.is_absolute()) return false;
+  for (auto& part : path)
+    if (part == "..") return false;
+  return !p.empty();
+}
+}  // namespace
+
+void Resources::setRoots(std::vector<std::string> roots) {
+  rs().roots = std::move(roots);
+  rs().cache.clear();
+}
+const std::vector<std::string>& Resources::roots() { return rs().roots; }
+
+std::optional<std::string> Resources::find(const std::string& rel) {
+  if (!safeRelative(rel)) return std::nullopt;
+  std::error_code ec;
+  for (auto& root : rs().roots) {
+    auto full = std::filesystem::path(root) / rel;
+    if (std::filesystem::is_regular_file(full, ec)) return full.string();
+  }
+  return std::nullopt;
+}
+
+void Resources::registerLoader(const std::string& kind, Loader loader) {
+  rs().loaders[kind] = std::move(loader);
+}
+bool Resources::hasLoader(const std::string& kind) { return rs().loaders.count(kind) > 0; }
+
+std::shared_ptr<Asset> Resources::load(const std::string& kind, const std::string& path,
+                                       std::string* error) {
+  auto key = std::make_pair(kind, path);
+  if (auto it = rs().cache.find(key); it != rs().cache.end()) return it->second;
+  auto lit = rs().loaders.find(kind);
+  std::string why;
+  std::shared_ptr<Asset> a;
+  if (lit == rs().loaders.end()) {
+    why = "no loader for assets of kind '" + kind + "'";
+  } else if (!safeRelative(path)) {
+    why = "asset path '" + path + "' must be relative and stay inside the asset folders";
+  } else {
+    a = lit->second(path, why);
+  }
+  if (!a) {
+    if (why.empty()) why = "cannot load " + kind + " '" + path + "'";
+    if (error) *error = why;
+    return nullptr;
+  }
+  a->path = path;
+  rs().cache[key] = a;
+  return a;
+}
+
+void Resources::clearCache() { rs().cache.clear(); }
+
+}  // namespace engine
