@@ -34,6 +34,8 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
   bool isAwake() const { return awoken_; }
   bool isStarted() const { return started_; }
+  // Creation order among all components (draw and pick order break ties by it).
+  uint64_t creationOrder() const { return creationSeq_; }
 
   template <class T>
   T* getComponent() const;
