@@ -136,8 +136,8 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
   return o;
 }
 
-bool parseInputScript(const std::string& text, const std::string& file, std::vector<ScriptEvent>& out,
-                      std::string& error) {
+bool parseInputScript(const std::string& text, const std::string& file,
+                      std::vector<ScriptEvent>& out, std::string& error) {
   std::istringstream in(text);
   std::string line;
   int n = 0;
@@ -160,13 +160,20 @@ bool parseInputScript(const std::string& text, const std::string& file, std::vec
     ScriptEvent e;
     e.t = j["t"].get<double>();
     std::string type = j["type"].get<std::string>();
-    if (type == "down") e.kind = ScriptEvent::Kind::Down;
-    else if (type == "move") e.kind = ScriptEvent::Kind::Move;
-    else if (type == "up") e.kind = ScriptEvent::Kind::Up;
-    else if (type == "pause") e.kind = ScriptEvent::Kind::Pause;
-    else if (type == "resume") e.kind = ScriptEvent::Kind::Resume;
-    else if (type == "quit") e.kind = ScriptEvent::Kind::Quit;
-    else return fail("unknown type \"" + type + "\" (down, move, up, pause, resume, quit)");
+    if (type == "down")
+      e.kind = ScriptEvent::Kind::Down;
+    else if (type == "move")
+      e.kind = ScriptEvent::Kind::Move;
+    else if (type == "up")
+      e.kind = ScriptEvent::Kind::Up;
+    else if (type == "pause")
+      e.kind = ScriptEvent::Kind::Pause;
+    else if (type == "resume")
+      e.kind = ScriptEvent::Kind::Resume;
+    else if (type == "quit")
+      e.kind = ScriptEvent::Kind::Quit;
+    else
+      return fail("unknown type \"" + type + "\" (down, move, up, pause, resume, quit)");
     bool pointer = e.kind == ScriptEvent::Kind::Down || e.kind == ScriptEvent::Kind::Move ||
                    e.kind == ScriptEvent::Kind::Up;
     if (pointer) {
@@ -181,7 +188,8 @@ bool parseInputScript(const std::string& text, const std::string& file, std::vec
     }
     out.push_back(e);
   }
-  std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });
   return true;
 }
 
@@ -216,8 +224,10 @@ bool App::boot(std::string& error) {
   // Asset roots.
   std::vector<std::string> roots = options_.assets;
   if (roots.empty()) {
-    if (fs::is_directory("assets")) roots.push_back("assets");
-    else roots.push_back(SPRUCE_SOURCE_ASSETS);
+    if (fs::is_directory("assets"))
+      roots.push_back("assets");
+    else
+      roots.push_back(SPRUCE_SOURCE_ASSETS);
   }
   for (auto& r : roots) {
     if (!fs::is_directory(r)) {
@@ -228,7 +238,8 @@ bool App::boot(std::string& error) {
   Resources::setRoots(roots);
   auto buildFile = Resources::find("scenes/build.json");
   if (!buildFile) {
-    error = "no scenes: scenes/build.json is missing from the asset folders (" + roots.front() + ")";
+    error =
+        "no scenes: scenes/build.json is missing from the asset folders (" + roots.front() + ")";
     return false;
   }
   try {
@@ -253,7 +264,8 @@ bool App::boot(std::string& error) {
 
   int first = options_.scene >= 0 ? options_.scene : 0;
   if (first >= int(scenes_.size())) {
-    error = "there is no scene " + std::to_string(first) + " (the game has " + std::to_string(scenes_.size()) + ")";
+    error = "there is no scene " + std::to_string(first) + " (the game has " +
+            std::to_string(scenes_.size()) + ")";
     return false;
   }
   if (options_.scene >= 0 && Resources::find("Prefabs/Persistent.json")) {
@@ -265,7 +277,8 @@ bool App::boot(std::string& error) {
     }
   }
   if (!world_->loadSceneNow(first)) {
-    error = "scene " + std::to_string(first) + " (" + scenes_[first] + ") could not be loaded; see the log above";
+    error = "scene " + std::to_string(first) + " (" + scenes_[first] +
+            ") could not be loaded; see the log above";
     return false;
   }
 
@@ -304,9 +317,15 @@ void App::setScript(std::vector<ScriptEvent> events) {
 void App::applyEvent(const ScriptEvent& e) {
   using K = ScriptEvent::Kind;
   switch (e.kind) {
-    case K::Down: Input::get().queue({PointerEvent::Type::Down, {e.x, e.y}, e.id}); break;
-    case K::Move: Input::get().queue({PointerEvent::Type::Move, {e.x, e.y}, e.id}); break;
-    case K::Up: Input::get().queue({PointerEvent::Type::Up, {e.x, e.y}, e.id}); break;
+    case K::Down:
+      Input::get().queue({PointerEvent::Type::Down, {e.x, e.y}, e.id});
+      break;
+    case K::Move:
+      Input::get().queue({PointerEvent::Type::Move, {e.x, e.y}, e.id});
+      break;
+    case K::Up:
+      Input::get().queue({PointerEvent::Type::Up, {e.x, e.y}, e.id});
+      break;
     case K::Pause:
       pause(true);
       focus(false);
@@ -315,14 +334,17 @@ void App::applyEvent(const ScriptEvent& e) {
       focus(true);
       pause(false);
       break;
-    case K::Quit: quit(); break;
+    case K::Quit:
+      quit();
+      break;
   }
 }
 
 void App::applyScript() {
   // Events are due by real time: the clock the player's finger lives on.
   double now = world_->time().unscaledTime + 1.0 / 60.0;
-  while (scriptNext_ < script_.size() && script_[scriptNext_].t <= now + 1e-9) applyEvent(script_[scriptNext_++]);
+  while (scriptNext_ < script_.size() && script_[scriptNext_].t <= now + 1e-9)
+    applyEvent(script_[scriptNext_++]);
 }
 
 void App::stepFrame() {
@@ -340,7 +362,9 @@ void App::pause(bool paused) {
   if (paused) Prefs::save();
 }
 
-void App::focus(bool focused) { world_->raiseApplicationFocus(focused); }
+void App::focus(bool focused) {
+  world_->raiseApplicationFocus(focused);
+}
 
 void App::quit() {
   if (world_->quitRequested()) return;
@@ -349,7 +373,8 @@ void App::quit() {
 }
 
 bool App::screenshot(const std::string& path, int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
   if (!r) {
@@ -392,7 +417,8 @@ int App::runWindow() {
     Log::error(std::string("cannot open a window: ") + SDL_GetError());
     return 4;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     Log::error(std::string("cannot draw into the window: ") + SDL_GetError());
@@ -411,9 +437,13 @@ int App::runWindow() {
       SDL_GetWindowSize(window, &ww, &wh);
       float sx = ww > 0 ? float(ow) / float(ww) : 1.0f, sy = wh > 0 ? float(oh) / float(wh) : 1.0f;
       Screen::setOutputSize(ow, oh);
-      auto ref = [&](int x, int y) { return Screen::outputToReference({float(x) * sx, float(y) * sy}); };
+      auto ref = [&](int x, int y) {
+        return Screen::outputToReference({float(x) * sx, float(y) * sy});
+      };
       switch (ev.type) {
-        case SDL_QUIT: quit(); break;
+        case SDL_QUIT:
+          quit();
+          break;
         case SDL_MOUSEBUTTONDOWN:
           if (ev.button.button == SDL_BUTTON_LEFT)
             Input::get().queue({PointerEvent::Type::Down, ref(ev.button.x, ev.button.y), 0});
@@ -426,7 +456,9 @@ int App::runWindow() {
           else if (ev.button.button == SDL_BUTTON_RIGHT)
             Input::get().queue({PointerEvent::Type::Up, ref(ev.button.x, ev.button.y), 1});
           break;
-        case SDL_MOUSEMOTION: Input::get().queue({PointerEvent::Type::Move, ref(ev.motion.x, ev.motion.y), 0}); break;
+        case SDL_MOUSEMOTION:
+          Input::get().queue({PointerEvent::Type::Move, ref(ev.motion.x, ev.motion.y), 0});
+          break;
         case SDL_WINDOWEVENT:
           switch (ev.window.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -439,8 +471,12 @@ int App::runWindow() {
                 pause(false);
               }
               break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: focus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: focus(false); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+              focus(true);
+              break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+              focus(false);
+              break;
           }
           break;
       }

@@ -36,8 +36,8 @@ struct ScriptEvent {
 };
 
 // Parses an input script: one JSON object a line. False with the file, line and reason.
-bool parseInputScript(const std::string& text, const std::string& file, std::vector<ScriptEvent>& out,
-                      std::string& error);
+bool parseInputScript(const std::string& text, const std::string& file,
+                      std::vector<ScriptEvent>& out, std::string& error);
 
 // The game program: boots the engine, the asset roots, the data folder and the first scene,
 // then runs frames headless (fixed 1/60 s, scripted input) or in a window.

@@ -17,8 +17,12 @@ using namespace engine;
 
 namespace spruce::test {
 
-std::string gameAssets() { return SPRUCE_ASSETS_DIR; }
-std::string testAssets() { return SPRUCE_TEST_ASSETS_DIR; }
+std::string gameAssets() {
+  return SPRUCE_ASSETS_DIR;
+}
+std::string testAssets() {
+  return SPRUCE_TEST_ASSETS_DIR;
+}
 
 TempDir::TempDir() {
   std::random_device rd;
@@ -61,8 +65,10 @@ void EngineTest::TearDown() {
 Game::Game(AppOptions options) : options_(std::move(options)) {
   options_.headless = true;
   options_.dataDir = data_.path();
-  if (options_.assets.empty()) options_.assets = {testAssets(), gameAssets()};
-  else options_.assets.push_back(gameAssets());
+  if (options_.assets.empty())
+    options_.assets = {testAssets(), gameAssets()};
+  else
+    options_.assets.push_back(gameAssets());
 }
 
 bool Game::boot() {
@@ -75,7 +81,9 @@ bool Game::boot() {
 void Game::step(int frames) {
   for (int i = 0; i < frames; ++i) app_->stepFrame();
 }
-void Game::stepSeconds(double s) { step(int(s * 60.0 + 0.5)); }
+void Game::stepSeconds(double s) {
+  step(int(s * 60.0 + 0.5));
+}
 
 Vec2 Game::toScreen(Vec3 w) const {
   Camera* cam = Camera::main();
@@ -100,25 +108,38 @@ void Game::tapScreen(Vec2 px) {
   releaseScreen(px);
 }
 
-void Game::press(Vec3 w) { pressScreen(toScreen(w)); }
-void Game::move(Vec3 w) { moveScreen(toScreen(w)); }
-void Game::release(Vec3 w) { releaseScreen(toScreen(w)); }
-void Game::tap(Vec3 w) { tapScreen(toScreen(w)); }
+void Game::press(Vec3 w) {
+  pressScreen(toScreen(w));
+}
+void Game::move(Vec3 w) {
+  moveScreen(toScreen(w));
+}
+void Game::release(Vec3 w) {
+  releaseScreen(toScreen(w));
+}
+void Game::tap(Vec3 w) {
+  tapScreen(toScreen(w));
+}
 
-void Game::drag(Vec3 from, Vec3 to, double seconds) { dragPath({from, to}, seconds); }
+void Game::drag(Vec3 from, Vec3 to, double seconds) {
+  dragPath({from, to}, seconds);
+}
 
 void Game::dragPath(const std::vector<Vec3>& points, double secondsPerLeg) {
   if (points.empty()) return;
   press(points.front());
   for (size_t i = 1; i < points.size(); ++i) {
     int frames = std::max(1, int(secondsPerLeg * 60.0 + 0.5));
-    for (int f = 1; f <= frames; ++f) move(Vec3::lerp(points[i - 1], points[i], float(f) / float(frames)));
+    for (int f = 1; f <= frames; ++f)
+      move(Vec3::lerp(points[i - 1], points[i], float(f) / float(frames)));
   }
   // Let the item catch up with the finger before letting go.
   for (int f = 0; f < 12; ++f) move(points.back());
   release(points.back());
 }
 
-bool Game::screenshot(const std::string& path, int w, int h) { return app_->screenshot(path, w, h); }
+bool Game::screenshot(const std::string& path, int w, int h) {
+  return app_->screenshot(path, w, h);
+}
 
 }  // namespace spruce::test

@@ -121,27 +121,30 @@ struct Registrar {
 }  // namespace engine
 
 // Inside a component class body: declares its class information. `Base` is the direct base.
-#define SPRUCE_COMPONENT(Type, Base)                                               \
- public:                                                                           \
-  using Super = Base;                                                              \
-  static const ::engine::ClassInfo& staticClass();                                 \
-  const ::engine::ClassInfo& classInfo() const override { return staticClass(); } \
-                                                                                   \
+#define SPRUCE_COMPONENT(Type, Base)                      \
+ public:                                                  \
+  using Super = Base;                                     \
+  static const ::engine::ClassInfo& staticClass();        \
+  const ::engine::ClassInfo& classInfo() const override { \
+    return staticClass();                                 \
+  }                                                       \
+                                                          \
  public:
 
 // In the component's .cpp: defines its class information. The optional body registers the
-// methods that may be called by name: SPRUCE_REGISTER(Level10, m("LevelComplete", &Level10::LevelComplete);)
-#define SPRUCE_REGISTER(Type, ...)                                                   \
-  const ::engine::ClassInfo& Type::staticClass() {                                   \
-    static ::engine::ClassInfo info = [] {                                           \
-      ::engine::ClassInfo i;                                                         \
-      i.name = #Type;                                                                \
-      i.base = &Type::Super::staticClass();                                          \
-      i.create = &::engine::detail::createComponent<Type>;                           \
-      [[maybe_unused]] ::engine::Methods<Type> m(i);                                 \
-      __VA_ARGS__                                                                    \
-      return i;                                                                      \
-    }();                                                                             \
-    return info;                                                                     \
-  }                                                                                  \
+// methods that may be called by name: SPRUCE_REGISTER(Level10, m("LevelComplete",
+// &Level10::LevelComplete);)
+#define SPRUCE_REGISTER(Type, ...)                         \
+  const ::engine::ClassInfo& Type::staticClass() {         \
+    static ::engine::ClassInfo info = [] {                 \
+      ::engine::ClassInfo i;                               \
+      i.name = #Type;                                      \
+      i.base = &Type::Super::staticClass();                \
+      i.create = &::engine::detail::createComponent<Type>; \
+      [[maybe_unused]] ::engine::Methods<Type> m(i);       \
+      __VA_ARGS__                                          \
+      return i;                                            \
+    }();                                                   \
+    return info;                                           \
+  }                                                        \
   static ::engine::detail::Registrar<Type> spruce_registrar_##Type;

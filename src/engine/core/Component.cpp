@@ -17,9 +17,15 @@ const ClassInfo& Component::staticClass() {
   return info;
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-World& Component::world() const { return gameObject_->world(); }
-const std::string& Component::name() const { return gameObject_->name; }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+World& Component::world() const {
+  return gameObject_->world();
+}
+const std::string& Component::name() const {
+  return gameObject_->name;
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && gameObject_->activeInHierarchy();
@@ -41,9 +47,15 @@ void Component::setEnabled(bool e) {
   }
 }
 
-RoutineHandle Component::startRoutine(Routine r) { return world().scheduler().start(*this, std::move(r)); }
-void Component::stopRoutine(RoutineHandle h) { world().scheduler().stop(h); }
-void Component::stopAllRoutines() { world().scheduler().stopAll(*this); }
+RoutineHandle Component::startRoutine(Routine r) {
+  return world().scheduler().start(*this, std::move(r));
+}
+void Component::stopRoutine(RoutineHandle h) {
+  world().scheduler().stop(h);
+}
+void Component::stopAllRoutines() {
+  world().scheduler().stopAll(*this);
+}
 
 void Component::invoke(const std::string& method, float delay) {
   if (!classInfo().findMethod(method)) {
@@ -63,8 +75,12 @@ void Component::invokeRepeating(const std::string& method, float delay, float ra
   world().scheduler().invoke(*this, method, delay, rate);
 }
 
-void Component::cancelInvoke(const std::string& method) { world().scheduler().cancelInvoke(*this, method); }
-void Component::cancelInvoke() { world().scheduler().cancelAllInvokes(*this); }
+void Component::cancelInvoke(const std::string& method) {
+  world().scheduler().cancelInvoke(*this, method);
+}
+void Component::cancelInvoke() {
+  world().scheduler().cancelAllInvokes(*this);
+}
 bool Component::isInvoking(const std::string& method) const {
   return gameObject_->world().scheduler().isInvoking(*this, method);
 }
@@ -101,7 +117,9 @@ std::map<std::string, ClassInfo*, std::less<>>& registry() {
 }
 }  // namespace
 
-void ClassRegistry::add(ClassInfo& info) { registry()[info.name] = &info; }
+void ClassRegistry::add(ClassInfo& info) {
+  registry()[info.name] = &info;
+}
 const ClassInfo* ClassRegistry::find(std::string_view name) {
   if (name == "Component") return &Component::staticClass();
   auto it = registry().find(name);

@@ -17,9 +17,12 @@ LogState& state() {
 }
 const char* prefix(LogLevel l) {
   switch (l) {
-    case LogLevel::Info: return "[info] ";
-    case LogLevel::Warning: return "[warning] ";
-    case LogLevel::Error: return "[error] ";
+    case LogLevel::Info:
+      return "[info] ";
+    case LogLevel::Warning:
+      return "[warning] ";
+    case LogLevel::Error:
+      return "[error] ";
   }
   return "";
 }
@@ -38,7 +41,9 @@ void Log::write(LogLevel level, std::string_view text) {
   }
 }
 
-const std::vector<LogLine>& Log::lines() { return state().lines; }
+const std::vector<LogLine>& Log::lines() {
+  return state().lines;
+}
 
 bool Log::contains(std::string_view fragment, LogLevel atLeast) {
   for (auto& l : state().lines)
@@ -46,7 +51,9 @@ bool Log::contains(std::string_view fragment, LogLevel atLeast) {
   return false;
 }
 
-void Log::clear() { state().lines.clear(); }
+void Log::clear() {
+  state().lines.clear();
+}
 
 void Log::setFile(const std::string& path) {
   auto& s = state();
@@ -54,7 +61,11 @@ void Log::setFile(const std::string& path) {
   if (!path.empty()) s.file.open(path, std::ios::app);
 }
 
-void Log::setEcho(bool toStderr) { state().echo = toStderr; }
-void Log::setMinimumEcho(LogLevel level) { state().minEcho = level; }
+void Log::setEcho(bool toStderr) {
+  state().echo = toStderr;
+}
+void Log::setMinimumEcho(LogLevel level) {
+  state().minEcho = level;
+}
 
 }  // namespace engine

@@ -21,7 +21,6 @@ class Log {
   static void warning(std::string_view text) { write(LogLevel::Warning, text); }
   static void error(std::string_view text) { write(LogLevel::Error, text); }
 
-
   static const std::vector<LogLine>& lines();
   static bool contains(std::string_view fragment, LogLevel atLeast = LogLevel::Info);
   static void clear();

@@ -83,14 +83,36 @@ struct NextFrame {
 struct WaitUntil {
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { h.promise().request = {WaitKind::Until, 0, predicate}; }
+  void await_suspend(Routine::Handle h) const {
+    h.promise().request = {WaitKind::Until, 0, predicate};
+  }
   void await_resume() const noexcept {}
 };
 
-inline Wait wait(double seconds) { return {seconds}; }
-inline WaitRealtime waitRealtime(double seconds) { return {seconds}; }
-inline NextFrame nextFrame() { return {}; }
-inline WaitUntil waitUntil(std::function<bool()> p) { return {std::move(p)}; }
+inline Wait wait(double seconds) {
+  return {seconds};
+}
+inline Wait wait(float seconds) {
+  return {seconds};
+}
+inline Wait wait(int seconds) {
+  return {double(seconds)};
+}  // beats ::wait(int*) for wait(0)
+inline WaitRealtime waitRealtime(double seconds) {
+  return {seconds};
+}
+inline WaitRealtime waitRealtime(float seconds) {
+  return {seconds};
+}
+inline WaitRealtime waitRealtime(int seconds) {
+  return {double(seconds)};
+}
+inline NextFrame nextFrame() {
+  return {};
+}
+inline WaitUntil waitUntil(std::function<bool()> p) {
+  return {std::move(p)};
+}
 
 // Identifies a started routine, for stopRoutine. A default handle names nothing.
 struct RoutineHandle {

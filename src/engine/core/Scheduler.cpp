@@ -69,9 +69,15 @@ void Scheduler::queue(RoutineItem& r) {
   r.wait = std::move(r.handle.promise().request);
   r.queuedFrame = world_.time().frameCount;
   switch (r.wait.kind) {
-    case WaitKind::GameTime: r.due = world_.time().time + r.wait.seconds; break;
-    case WaitKind::RealTime: r.due = world_.time().unscaledTime + r.wait.seconds; break;
-    default: r.due = world_.time().time; break;
+    case WaitKind::GameTime:
+      r.due = world_.time().time + r.wait.seconds;
+      break;
+    case WaitKind::RealTime:
+      r.due = world_.time().unscaledTime + r.wait.seconds;
+      break;
+    default:
+      r.due = world_.time().time;
+      break;
   }
 }
 
@@ -79,11 +85,16 @@ bool Scheduler::isReady(const RoutineItem& r, double now, double realNow, uint64
   if (r.stopped || !r.handle || r.running) return false;
   if (r.queuedFrame >= frame) return false;
   switch (r.wait.kind) {
-    case WaitKind::GameTime: return world_.time().timeScale > 0 && now >= r.due - kEpsilon;
-    case WaitKind::RealTime: return realNow >= r.due - kEpsilon;
-    case WaitKind::NextFrame: return world_.time().timeScale > 0;
-    case WaitKind::Until: return world_.time().timeScale > 0 && (!r.wait.until || r.wait.until());
-    case WaitKind::None: return world_.time().timeScale > 0;
+    case WaitKind::GameTime:
+      return world_.time().timeScale > 0 && now >= r.due - kEpsilon;
+    case WaitKind::RealTime:
+      return realNow >= r.due - kEpsilon;
+    case WaitKind::NextFrame:
+      return world_.time().timeScale > 0;
+    case WaitKind::Until:
+      return world_.time().timeScale > 0 && (!r.wait.until || r.wait.until());
+    case WaitKind::None:
+      return world_.time().timeScale > 0;
   }
   return false;
 }
@@ -172,7 +183,8 @@ void Scheduler::runDue() {
   std::vector<Ready> ready;
   for (auto& r : routines_)
     if (r && isReady(*r, now, realNow, frame))
-      ready.push_back({r->wait.kind == WaitKind::RealTime ? now : r->due, r->seq, r.get(), nullptr});
+      ready.push_back(
+          {r->wait.kind == WaitKind::RealTime ? now : r->due, r->seq, r.get(), nullptr});
   if (gameClockRuns)
     for (auto& i : invokes_)
       if (i && !i->cancelled && i->queuedFrame < frame && now >= i->due - kEpsilon)
@@ -214,7 +226,8 @@ void Scheduler::runDue() {
 }
 
 void Scheduler::compact() {
-  std::erase_if(routines_, [](const auto& r) { return !r || (r->stopped && !r->running && !r->handle); });
+  std::erase_if(routines_,
+                [](const auto& r) { return !r || (r->stopped && !r->running && !r->handle); });
   std::erase_if(invokes_, [](const auto& i) { return !i || i->cancelled; });
 }
 

@@ -7,9 +7,9 @@ namespace engine {
 // real delta times the time scale); real time keeps running when the time scale is 0.
 class Time {
  public:
-  static double time();           // game seconds since start (fixed time inside fixed steps)
-  static float deltaTime();       // this frame's game delta; 0.02 inside fixed steps
-  static double unscaledTime();   // real seconds since start
+  static double time();          // game seconds since start (fixed time inside fixed steps)
+  static float deltaTime();      // this frame's game delta; 0.02 inside fixed steps
+  static double unscaledTime();  // real seconds since start
   static float unscaledDeltaTime();
   static float timeScale();
   static void setTimeScale(float s);

@@ -101,13 +101,17 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
   gameObject().setParent(p ? &p->gameObject() : nullptr, worldPositionStays);
 }
 
-size_t Transform::childCount() const { return gameObject().children().size(); }
+size_t Transform::childCount() const {
+  return gameObject().children().size();
+}
 
 Transform* Transform::getChild(size_t i) const {
   auto& ch = gameObject().children();
   return i < ch.size() ? &ch[i]->transform() : nullptr;
 }
 
-int Transform::siblingIndex() const { return gameObject().siblingIndex(); }
+int Transform::siblingIndex() const {
+  return gameObject().siblingIndex();
+}
 
 }  // namespace engine

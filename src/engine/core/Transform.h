@@ -7,8 +7,10 @@ namespace engine {
 // A 2D affine pose with a z depth: world = parent world × translate × rotate(z) × scale.
 struct Affine2D {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // x' = a x + c y + tx; y' = b x + d y + ty
-  float z = 0, sz = 1;                             // depth and its scale
-  Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, z + p.z * sz}; }
+  float z = 0, sz = 1;                               // depth and its scale
+  Vec3 apply(Vec3 p) const {
+    return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, z + p.z * sz};
+  }
   Vec3 applyVector(Vec3 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y, v.z * sz}; }
   Affine2D operator*(const Affine2D& m) const;
   Affine2D inverse() const;

@@ -26,8 +26,12 @@ World::~World() {
   if (g_current == this) g_current = previous_;
 }
 
-World* World::current() { return g_current; }
-World& World::get() { return *g_current; }
+World* World::current() {
+  return g_current;
+}
+World& World::get() {
+  return *g_current;
+}
 
 GameObject* World::createObject(const std::string& name, GameObject* parent) {
   auto go = std::make_unique<GameObject>(*this, name);
@@ -51,7 +55,9 @@ void World::requestStart(Component* c) {
   if (!c->started_) pendingStart_.push_back(c);
 }
 
-void World::onDeactivated(Component* c) { scheduler_->stopAll(*c); }
+void World::onDeactivated(Component* c) {
+  scheduler_->stopAll(*c);
+}
 
 void World::markDestroying(GameObject* go) {
   go->destroying_ = true;
@@ -184,6 +190,7 @@ void World::frame(double realDelta) {
     int index = pendingScene_;
     pendingScene_ = -1;
     loadSceneNow(index);
+    processDestroys();  // singletons that destroyed themselves on arrival
   }
   for (auto& s : systems_) s->endOfFrame();
 }
@@ -256,7 +263,9 @@ void World::destroyNow(GameObject* go) {
   for (GameObject* g : all) g->dead_ = true;
 }
 
-void World::loadScene(int index) { pendingScene_ = index; }
+void World::loadScene(int index) {
+  pendingScene_ = index;
+}
 
 void World::unloadScene() {
   for (GameObject* g : rootObjects())
@@ -304,13 +313,29 @@ float Time::deltaTime() {
   auto& t = World::get().time();
   return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
 }
-double Time::unscaledTime() { return World::get().time().unscaledTime; }
-float Time::unscaledDeltaTime() { return World::get().time().unscaledDeltaTime; }
-float Time::timeScale() { return World::get().time().timeScale; }
-void Time::setTimeScale(float s) { World::get().time().timeScale = std::max(0.0f, s); }
-float Time::fixedDeltaTime() { return World::get().time().fixedDeltaTime; }
-uint64_t Time::frameCount() { return World::get().time().frameCount; }
-int Time::targetFrameRate() { return World::get().time().targetFrameRate; }
-void Time::setTargetFrameRate(int fps) { World::get().time().targetFrameRate = fps; }
+double Time::unscaledTime() {
+  return World::get().time().unscaledTime;
+}
+float Time::unscaledDeltaTime() {
+  return World::get().time().unscaledDeltaTime;
+}
+float Time::timeScale() {
+  return World::get().time().timeScale;
+}
+void Time::setTimeScale(float s) {
+  World::get().time().timeScale = std::max(0.0f, s);
+}
+float Time::fixedDeltaTime() {
+  return World::get().time().fixedDeltaTime;
+}
+uint64_t Time::frameCount() {
+  return World::get().time().frameCount;
+}
+int Time::targetFrameRate() {
+  return World::get().time().targetFrameRate;
+}
+void Time::setTargetFrameRate(int fps) {
+  World::get().time().targetFrameRate = fps;
+}
 
 }  // namespace engine

@@ -69,23 +69,47 @@ bool readScalar(const Json& j, Quat& v) {
   return true;
 }
 bool readValue(const Json& j, Value& v) {
-  if (j.is_null()) v = std::monostate{};
-  else if (j.is_boolean()) v = j.get<bool>();
-  else if (j.is_number_integer()) v = j.get<int>();
-  else if (j.is_number()) v = j.get<float>();
-  else if (j.is_string()) v = j.get<std::string>();
-  else return false;
+  if (j.is_null())
+    v = std::monostate{};
+  else if (j.is_boolean())
+    v = j.get<bool>();
+  else if (j.is_number_integer())
+    v = j.get<int>();
+  else if (j.is_number())
+    v = j.get<float>();
+  else if (j.is_string())
+    v = j.get<std::string>();
+  else
+    return false;
   return true;
 }
-const char* expectedName(const bool&) { return "a boolean"; }
-const char* expectedName(const int&) { return "a whole number"; }
-const char* expectedName(const float&) { return "a number"; }
-const char* expectedName(const double&) { return "a number"; }
-const char* expectedName(const std::string&) { return "a string"; }
-const char* expectedName(const Vec2&) { return "[x, y]"; }
-const char* expectedName(const Vec3&) { return "[x, y] or [x, y, z]"; }
-const char* expectedName(const Color&) { return "\"#RRGGBB(AA)\" or [r, g, b(, a)]"; }
-const char* expectedName(const Quat&) { return "an angle in degrees"; }
+const char* expectedName(const bool&) {
+  return "a boolean";
+}
+const char* expectedName(const int&) {
+  return "a whole number";
+}
+const char* expectedName(const float&) {
+  return "a number";
+}
+const char* expectedName(const double&) {
+  return "a number";
+}
+const char* expectedName(const std::string&) {
+  return "a string";
+}
+const char* expectedName(const Vec2&) {
+  return "[x, y]";
+}
+const char* expectedName(const Vec3&) {
+  return "[x, y] or [x, y, z]";
+}
+const char* expectedName(const Color&) {
+  return "\"#RRGGBB(AA)\" or [r, g, b(, a)]";
+}
+const char* expectedName(const Quat&) {
+  return "an angle in degrees";
+}
 
 void Fields::reportUnknown(const std::set<std::string>& reserved) {
   if (!node_.is_object()) return;
@@ -137,7 +161,8 @@ void Transform::fields(Fields& f) {
     f("scale", dummy);
   } else {
     f("scale", localScale_);
-    if (f.has("scale") && f.node()["scale"].is_array() && f.node()["scale"].size() == 2) localScale_.z = 1;
+    if (f.has("scale") && f.node()["scale"].is_array() && f.node()["scale"].size() == 2)
+      localScale_.z = 1;
   }
 }
 

@@ -29,13 +29,20 @@ struct LoadContext {
 };
 
 template <class T>
-concept HasFields = requires(T& t, class Fields& f) { t.fields(f); };
+concept HasFields = requires(T& t, class Fields& f) {
+  t.fields(f);
+};
 
 template <class T>
-concept AssetType = std::is_base_of_v<Asset, T> && requires { T::kAssetKind; };
+concept AssetType = std::is_base_of_v<Asset, T> && requires {
+  T::kAssetKind;
+};
 
 template <class T>
-concept AssetPointer = requires { typename T::element_type; } && AssetType<typename T::element_type>;
+concept AssetPointer = requires {
+  typename T::element_type;
+}
+&&AssetType<typename T::element_type>;
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -83,7 +90,8 @@ class Fields {
 
   // Resolution helpers, public for custom readers.
   GameObject* resolveObject(const std::string& ref, const std::string& field);
-  Component* resolveComponent(const std::string& ref, const ClassInfo& type, const std::string& field);
+  Component* resolveComponent(const std::string& ref, const ClassInfo& type,
+                              const std::string& field);
 
  private:
   template <class T>
@@ -154,7 +162,8 @@ void Fields::read(const Json& j, T& v, const std::string& field) {
     if constexpr (std::is_same_v<Target, GameObject>) {
       v = resolveObject(j.get<std::string>(), field);
     } else {
-      v = static_cast<Target*>(resolveComponent(j.get<std::string>(), Target::staticClass(), field));
+      v = static_cast<Target*>(
+          resolveComponent(j.get<std::string>(), Target::staticClass(), field));
     }
   } else if constexpr (IsEvent<T>::value) {
     if (j.is_null()) return;
@@ -172,10 +181,27 @@ void Fields::read(const Json& j, T& v, const std::string& field) {
         continue;
       }
       EventBinding eb;
-      Component* target = resolveComponent(b["target"].get<std::string>(), Component::staticClass(), f);
-      if (!target) continue;
-      eb.target = target;
       eb.method = b["method"].get<std::string>();
+      std::string targetRef = b["target"].get<std::string>();
+      Component* target = nullptr;
+      if (targetRef.find('#') == std::string::npos) {
+        // "id" alone: the first component of that object whose class has the method.
+        GameObject* go = resolveObject(targetRef, f);
+        if (!go) continue;
+        for (auto& c : go->components())
+          if (c->classInfo().findMethod(eb.method)) {
+            target = c.get();
+            break;
+          }
+        if (!target) {
+          error(f, "no component of '" + targetRef + "' has a method '" + eb.method + "'");
+          continue;
+        }
+      } else {
+        target = resolveComponent(targetRef, Component::staticClass(), f);
+        if (!target) continue;
+      }
+      eb.target = target;
       if (b.contains("arg") && !readValue(b["arg"], eb.arg)) {
         error(f, "the argument must be a boolean, number or string");
         continue;

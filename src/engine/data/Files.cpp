@@ -67,10 +67,12 @@ bool Files::exists(const std::string& path) {
 std::string Files::keepDamaged(const std::string& path, const std::string& reason) {
   std::string target = path + ".damaged";
   std::error_code ec;
-  for (int i = 1; fs::exists(target, ec) && i < 1000; ++i) target = path + ".damaged." + std::to_string(i);
+  for (int i = 1; fs::exists(target, ec) && i < 1000; ++i)
+    target = path + ".damaged." + std::to_string(i);
   fs::rename(path, target, ec);
   if (ec) {
-    Log::error("Damaged file " + path + " (" + reason + ") could not be moved aside: " + ec.message());
+    Log::error("Damaged file " + path + " (" + reason +
+               ") could not be moved aside: " + ec.message());
     return "";
   }
   Log::error("Damaged file " + path + ": " + reason + "; kept as " + target);

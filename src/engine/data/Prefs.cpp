@@ -24,7 +24,9 @@ void eraseEverywhere(const std::string& key) {
 }
 }  // namespace
 
-void Prefs::reset() { st() = PrefsState{}; }
+void Prefs::reset() {
+  st() = PrefsState{};
+}
 
 void Prefs::open(const std::string& dataDir) {
   reset();
@@ -49,7 +51,9 @@ void Prefs::open(const std::string& dataDir) {
   }
 }
 
-const std::string& Prefs::path() { return st().path; }
+const std::string& Prefs::path() {
+  return st().path;
+}
 
 bool Prefs::save() {
   if (st().path.empty()) return false;
@@ -84,7 +88,9 @@ void Prefs::setString(const std::string& key, const std::string& v) {
 bool Prefs::hasKey(const std::string& key) {
   return st().ints.count(key) || st().floats.count(key) || st().strings.count(key);
 }
-void Prefs::deleteKey(const std::string& key) { eraseEverywhere(key); }
+void Prefs::deleteKey(const std::string& key) {
+  eraseEverywhere(key);
+}
 void Prefs::deleteAll() {
   st().ints.clear();
   st().floats.clear();

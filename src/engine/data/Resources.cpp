@@ -29,7 +29,9 @@ void Resources::setRoots(std::vector<std::string> roots) {
   rs().roots = std::move(roots);
   rs().cache.clear();
 }
-const std::vector<std::string>& Resources::roots() { return rs().roots; }
+const std::vector<std::string>& Resources::roots() {
+  return rs().roots;
+}
 
 std::optional<std::string> Resources::find(const std::string& rel) {
   if (!safeRelative(rel)) return std::nullopt;
@@ -44,7 +46,9 @@ std::optional<std::string> Resources::find(const std::string& rel) {
 void Resources::registerLoader(const std::string& kind, Loader loader) {
   rs().loaders[kind] = std::move(loader);
 }
-bool Resources::hasLoader(const std::string& kind) { return rs().loaders.count(kind) > 0; }
+bool Resources::hasLoader(const std::string& kind) {
+  return rs().loaders.count(kind) > 0;
+}
 
 std::shared_ptr<Asset> Resources::load(const std::string& kind, const std::string& path,
                                        std::string* error) {
@@ -70,6 +74,8 @@ std::shared_ptr<Asset> Resources::load(const std::string& kind, const std::strin
   return a;
 }
 
-void Resources::clearCache() { rs().cache.clear(); }
+void Resources::clearCache() {
+  rs().cache.clear();
+}
 
 }  // namespace engine

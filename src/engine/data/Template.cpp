@@ -32,27 +32,28 @@ std::shared_ptr<Template> Template::load(const std::string& path, std::string* e
 }
 
 void Templates::registerAssetLoader() {
-  Resources::registerLoader("prefab", [](const std::string& path, std::string& error) -> std::shared_ptr<Asset> {
-    std::string rel = path.ends_with(".json") ? path : path + ".json";
-    auto file = Resources::find(rel);
-    if (!file) {
-      error = "template '" + path + "' not found (looked for " + rel + " in the asset folders)";
-      return nullptr;
-    }
-    auto text = Files::read(*file);
-    if (!text) {
-      error = *file + ": cannot be read";
-      return nullptr;
-    }
-    return Template::parse(*text, *file, &error);
-  });
+  Resources::registerLoader(
+      "prefab", [](const std::string& path, std::string& error) -> std::shared_ptr<Asset> {
+        std::string rel = path.ends_with(".json") ? path : path + ".json";
+        auto file = Resources::find(rel);
+        if (!file) {
+          error = "template '" + path + "' not found (looked for " + rel + " in the asset folders)";
+          return nullptr;
+        }
+        auto text = Files::read(*file);
+        if (!text) {
+          error = *file + ": cannot be read";
+          return nullptr;
+        }
+        return Template::parse(*text, *file, &error);
+      });
 }
 
 namespace {
 
-const std::set<std::string> kObjectKeys = {"id", "name", "active", "tag", "layer", "position",
-                                           "rotation", "scale", "components", "children",
-                                           "prefab", "overrides", "comment"};
+const std::set<std::string> kObjectKeys = {
+    "id",    "name",       "active",   "tag",    "layer",     "position", "rotation",
+    "scale", "components", "children", "prefab", "overrides", "comment"};
 
 struct PendingComponent {
   Component* component;
@@ -73,8 +74,8 @@ class Builder {
  public:
   Builder(World& world, std::vector<std::string>& errors) : world_(world), errors_(errors) {}
 
-  GameObject* build(const Json& spec, GameObject* parent, LoadContext& scope, const std::string& prefix,
-                    int depth) {
+  GameObject* build(const Json& spec, GameObject* parent, LoadContext& scope,
+                    const std::string& prefix, int depth) {
     if (!spec.is_object()) {
       scope.error("objects", "an object must be a JSON object");
       return nullptr;
@@ -103,7 +104,8 @@ class Builder {
       held_.push_back(t);
       auto& roots = t->json["objects"];
       if (roots.size() != 1) {
-        scope.error(where, "prefab '" + spec["prefab"].get<std::string>() + "' must have exactly one root object");
+        scope.error(where, "prefab '" + spec["prefab"].get<std::string>() +
+                               "' must have exactly one root object");
         return nullptr;
       }
       scopes_.push_back(std::make_unique<LoadContext>());
@@ -120,7 +122,8 @@ class Builder {
           scope.error(where, "\"overrides\" must be an object");
         } else {
           for (auto& [target, values] : spec["overrides"].items())
-            overrides_.push_back({target, &values, &inner, &scope, where + " override '" + target + "'"});
+            overrides_.push_back(
+                {target, &values, &inner, &scope, where + " override '" + target + "'"});
         }
       }
     } else {
@@ -149,18 +152,25 @@ class Builder {
     return go;
   }
 
-  void applyObjectKeys(GameObject* go, const Json& spec, LoadContext& scope, const std::string& where) {
+  void applyObjectKeys(GameObject* go, const Json& spec, LoadContext& scope,
+                       const std::string& where) {
     if (spec.contains("name")) {
-      if (spec["name"].is_string()) go->name = spec["name"].get<std::string>();
-      else scope.error(where, "\"name\" must be a string");
+      if (spec["name"].is_string())
+        go->name = spec["name"].get<std::string>();
+      else
+        scope.error(where, "\"name\" must be a string");
     }
     if (spec.contains("tag")) {
-      if (spec["tag"].is_string()) go->tag = spec["tag"].get<std::string>();
-      else scope.error(where, "\"tag\" must be a string");
+      if (spec["tag"].is_string())
+        go->tag = spec["tag"].get<std::string>();
+      else
+        scope.error(where, "\"tag\" must be a string");
     }
     if (spec.contains("layer")) {
-      if (spec["layer"].is_number_integer()) go->layer = spec["layer"].get<int>();
-      else scope.error(where, "\"layer\" must be a whole number");
+      if (spec["layer"].is_number_integer())
+        go->layer = spec["layer"].get<int>();
+      else
+        scope.error(where, "\"layer\" must be a whole number");
     }
     Fields tf(spec, scope, where);
     go->transform().fields(tf);
@@ -169,8 +179,10 @@ class Builder {
         scope.error(where, "\"active\" must be true or false");
       } else {
         bool active = spec["active"].get<bool>();
-        if (go->parent() != holder_) go->setActive(active);
-        else desiredActive_[go] = active;
+        if (go->parent() != holder_)
+          go->setActive(active);
+        else
+          desiredActive_[go] = active;
       }
     }
   }
@@ -198,8 +210,10 @@ class Builder {
       return;
     }
     if (cs.contains("enabled")) {
-      if (cs["enabled"].is_boolean()) c->setEnabled(cs["enabled"].get<bool>());
-      else scope.error(cwhere, "\"enabled\" must be true or false");
+      if (cs["enabled"].is_boolean())
+        c->setEnabled(cs["enabled"].get<bool>());
+      else
+        scope.error(cwhere, "\"enabled\" must be true or false");
     }
     pending_.push_back({c, &cs, &scope, cwhere});
   }

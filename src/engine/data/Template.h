@@ -47,10 +47,12 @@ class Templates {
   // Creates the template's objects under `parent`. Every field and reference is resolved
   // before the first awake. On any error nothing is kept, the errors are logged, and the
   // result has no roots.
-  static InstantiateResult instantiate(World& world, const Template& t, GameObject* parent = nullptr);
+  static InstantiateResult instantiate(World& world, const Template& t,
+                                       GameObject* parent = nullptr);
   // The first root, or null when it failed.
   static GameObject* instantiateOne(World& world, const Template& t, GameObject* parent = nullptr);
-  static GameObject* instantiateOne(World& world, const std::string& path, GameObject* parent = nullptr);
+  static GameObject* instantiateOne(World& world, const std::string& path,
+                                    GameObject* parent = nullptr);
   // Loads every field and runs every component's own checks without waking anything.
   static std::vector<std::string> validate(const Template& t);
   // Registers the "prefab" asset loader.

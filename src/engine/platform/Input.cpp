@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Input& Input::get() { return World::get().ensureSystem<Input>(); }
+Input& Input::get() {
+  return World::get().ensureSystem<Input>();
+}
 
 void Input::beginFrame() {
   pressed_ = released_ = false;

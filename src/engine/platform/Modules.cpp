@@ -34,7 +34,11 @@ void Modules::installAll(World& world) {
   for (auto& e : sorted) e.installer(world);
 }
 
-void Modules::setRenderer(Renderer r) { rendererSlot() = std::move(r); }
-const Modules::Renderer& Modules::renderer() { return rendererSlot(); }
+void Modules::setRenderer(Renderer r) {
+  rendererSlot() = std::move(r);
+}
+const Modules::Renderer& Modules::renderer() {
+  return rendererSlot();
+}
 
 }  // namespace engine

@@ -25,7 +25,9 @@ class Modules {
 
 namespace detail {
 struct ModuleRegistrar {
-  ModuleRegistrar(int order, const char* name, Modules::Installer f) { Modules::add(order, name, std::move(f)); }
+  ModuleRegistrar(int order, const char* name, Modules::Installer f) {
+    Modules::add(order, name, std::move(f));
+  }
 };
 }  // namespace detail
 

@@ -10,8 +10,12 @@ void Screen::setOutputSize(int w, int h) {
   g_width = w > 0 ? w : 1;
   g_height = h > 0 ? h : 1;
 }
-int Screen::width() { return g_width; }
-int Screen::height() { return g_height; }
+int Screen::width() {
+  return g_width;
+}
+int Screen::height() {
+  return g_height;
+}
 
 Rect Screen::viewport() {
   float w = float(g_width), h = float(g_height);

@@ -22,9 +22,13 @@ Camera* Camera::main() {
   return first;
 }
 
-float Camera::aspect() const { return kReferenceWidth / kReferenceHeight; }
+float Camera::aspect() const {
+  return kReferenceWidth / kReferenceHeight;
+}
 
-Vec2 Camera::halfExtents() const { return {orthographicSize * aspect(), orthographicSize}; }
+Vec2 Camera::halfExtents() const {
+  return {orthographicSize * aspect(), orthographicSize};
+}
 
 Vec3 Camera::screenToWorld(Vec2 s, float depth) const {
   Vec2 h = halfExtents();

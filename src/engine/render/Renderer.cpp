@@ -23,8 +23,10 @@ void Renderer::fields(Fields& f) {
   if (f.has("sortingLayer") && f.node()["sortingLayer"].is_string()) {
     std::string name = f.node()["sortingLayer"].get<std::string>();
     int r = SortingLayers::rank(name);
-    if (r < 0) f.error("sortingLayer", "unknown sorting layer '" + name + "'");
-    else sortingLayer = r;
+    if (r < 0)
+      f.error("sortingLayer", "unknown sorting layer '" + name + "'");
+    else
+      sortingLayer = r;
     std::string dummy;
     f("sortingLayer", dummy);
   } else {

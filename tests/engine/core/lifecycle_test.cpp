@@ -1,0 +1,193 @@
+// Object lifecycle: wake order, start, enable/disable, destroy, app events, handles, scenes.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/data/Fields.h"
+#include "engine/data/Template.h"
+#include "support/Harness.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_events;
+
+// Records every hook it gets as "<object>.<hook>".
+class Recorder : public Component {
+  SPRUCE_COMPONENT(Recorder, Component)
+  std::string label;
+  void fields(Fields& f) override { f("label", label); }
+  std::string who() const { return label.empty() ? gameObject().name : label; }
+  void awake() override { g_events.push_back(who() + ".awake"); }
+  void onEnable() override { g_events.push_back(who() + ".onEnable"); }
+  void start() override { g_events.push_back(who() + ".start"); }
+  void update() override {
+    if (logUpdates) g_events.push_back(who() + ".update");
+  }
+  void onDisable() override { g_events.push_back(who() + ".onDisable"); }
+  void onDestroy() override { g_events.push_back(who() + ".onDestroy"); }
+  void onApplicationPause(bool p) override {
+    g_events.push_back(who() + (p ? ".pause" : ".resume"));
+  }
+  void onApplicationFocus(bool f) override { g_events.push_back(who() + (f ? ".focus" : ".blur")); }
+  void onApplicationQuit() override { g_events.push_back(who() + ".quit"); }
+  bool logUpdates = false;
+};
+SPRUCE_REGISTER(Recorder)
+
+// A singleton that survives scene loads; a second copy destroys itself.
+class Keeper : public Component {
+  SPRUCE_COMPONENT(Keeper, Component)
+  static inline Ref<Keeper> instance;
+  void awake() override {
+    if (instance && instance.get() != this) {
+      world().destroy(&gameObject());
+      return;
+    }
+    instance = this;
+    world().dontDestroyOnLoad(&gameObject());
+  }
+};
+SPRUCE_REGISTER(Keeper)
+
+class LifecycleTest : public spruce::test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    g_events.clear();
+    Keeper::instance.reset();
+  }
+  GameObject* instantiate(const std::string& json) {
+    std::string err;
+    auto t = Template::parse(json, "test.json", &err);
+    EXPECT_TRUE(t) << err;
+    return t ? Templates::instantiateOne(*world, *t) : nullptr;
+  }
+};
+
+TEST_F(LifecycleTest, NestedTemplateWakesDepthFirstParentFirstAndSkipsInactive) {
+  instantiate(
+      R"({"objects": [{"id": "root", "components": [{"type": "Recorder"}, {"type": "Recorder", "label": "root2"}],
+    "children": [
+      {"id": "a", "components": [{"type": "Recorder"}], "children": [{"id": "a1", "components": [{"type": "Recorder"}]}]},
+      {"id": "off", "active": false, "components": [{"type": "Recorder"}]},
+      {"id": "b", "components": [{"type": "Recorder", "enabled": false}]}]}]})");
+  std::vector<std::string> expected = {"root.awake",     "root.onEnable", "root2.awake",
+                                       "root2.onEnable", "a.awake",       "a.onEnable",
+                                       "a1.awake",       "a1.onEnable",   "b.awake"};
+  EXPECT_EQ(g_events, expected);
+  g_events.clear();
+  step();
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"root.start", "root2.start", "a.start", "a1.start"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndStartsBeforeFirstUpdate) {
+  GameObject* go = make("late");
+  go->setActive(false);
+  auto* r = go->addComponent<Recorder>();
+  r->logUpdates = true;
+  step(2);
+  EXPECT_TRUE(g_events.empty());
+  go->setActive(true);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"late.awake", "late.onEnable"}));
+  step();
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"late.awake", "late.onEnable", "late.start", "late.update"}));
+}
+
+TEST_F(LifecycleTest, EnableAndDisableFollowEveryChangeOfEnabledAndActive) {
+  GameObject* parent = make("parent");
+  GameObject* child = make("child", parent);
+  auto* r = child->addComponent<Recorder>();
+  g_events.clear();
+  r->setEnabled(false);
+  r->setEnabled(false);  // no change, no call
+  parent->setActive(false);
+  r->setEnabled(true);  // inactive: no call yet
+  parent->setActive(true);
+  child->setActive(false);
+  child->setActive(true);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"child.onDisable", "child.onEnable",
+                                                "child.onDisable", "child.onEnable"}));
+  // Awake runs once only.
+  EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "child.awake"), 0);
+}
+
+TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrameAndHandlesReadNullAfter) {
+  GameObject* go = make("doomed");
+  go->addComponent<Recorder>();
+  GameObject* kid = make("kid", go);
+  auto* kr = kid->addComponent<Recorder>();
+  Ref<GameObject> ref = go;
+  Ref<Recorder> kref = kr;
+  g_events.clear();
+  world->destroy(go);
+  EXPECT_TRUE(ref) << "still alive until the end of the frame";
+  EXPECT_TRUE(g_events.empty());
+  step();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(kref);
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"doomed.start", "kid.start", "doomed.onDisable",
+                                      "kid.onDisable", "doomed.onDestroy", "kid.onDestroy"}));
+  EXPECT_EQ(world->objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, AppEventsReachEveryActiveEnabledComponentInCreationOrder) {
+  make("one")->addComponent<Recorder>();
+  GameObject* off = make("off");
+  off->addComponent<Recorder>();
+  off->setActive(false);
+  make("two")->addComponent<Recorder>();
+  g_events.clear();
+  world->raiseApplicationPause(true);
+  world->raiseApplicationFocus(false);
+  world->raiseApplicationQuit();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"one.pause", "two.pause", "one.blur", "two.blur",
+                                                "one.quit", "two.quit"}));
+  EXPECT_TRUE(world->quitRequested());
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndASecondSingletonDestroysItself) {
+  world->setSceneLoader([](World& w, int) {
+    GameObject* k = w.createObject("keeper");
+    k->addComponent<Keeper>();
+    w.createObject("scenery");
+    return true;
+  });
+  ASSERT_TRUE(world->loadSceneNow(0));
+  Ref<Keeper> first = Keeper::instance;
+  ASSERT_TRUE(first);
+  world->loadScene(1);
+  step();
+  EXPECT_EQ(first.get(), Keeper::instance.get());
+  EXPECT_TRUE(first);
+  // The first keeper survived, the new copy destroyed itself; the scenery was rebuilt once.
+  EXPECT_EQ(world->findObjectsOfType<Keeper>().size(), 1u);
+  EXPECT_EQ(world->rootObjects().size(), 2u);
+  EXPECT_EQ(world->activeScene(), 1);
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
+  GameObject* a = make("a");
+  a->transform().setPosition({2, 1, 0});
+  a->transform().setLocalRotationZ(90);
+  a->transform().setLocalScale({2, 2, 1});
+  GameObject* b = make("b");
+  b->transform().setPosition({3, 3, 0});
+  b->transform().setRotationZ(30);
+  b->setParent(a);
+  EXPECT_NEAR(b->transform().position().x, 3, 1e-5);
+  EXPECT_NEAR(b->transform().position().y, 3, 1e-5);
+  EXPECT_NEAR(b->transform().rotationZ(), 30, 1e-4);
+  EXPECT_NEAR(b->transform().lossyScale().x, 1, 1e-5);
+  Vec3 local = a->transform().inverseTransformPoint({3, 3, 0});
+  EXPECT_NEAR(local.x, b->transform().localPosition().x, 1e-5);
+  EXPECT_NEAR(local.y, b->transform().localPosition().y, 1e-5);
+  Quat q = b->transform().rotation();
+  EXPECT_NEAR(q.eulerZ(), 30, 1e-3);
+}
+
+}  // namespace
