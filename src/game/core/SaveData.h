@@ -1,0 +1,57 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Fields;
+}
+
+namespace spruce {
+
+enum class LevelStatus { Locked = 0, Unlocked = 1, Played = 2 };
+
+// One menu slot's saved state.
+struct LevelSaveData {
+  int starsAchieved = 0;  // 0..3, never goes down
+  bool isVIP = false;     // star-gated slot (initial data only)
+  bool hintGiven = false;
+  bool unlockedDirectly = false;
+  LevelStatus levelStatus = LevelStatus::Locked;
+
+  void fields(engine::Fields& f);
+};
+
+// The saved progress: the save file's content, its keys in this order.
+struct SaveDataFields {
+  int RewardedStars = 0;
+  int levelToPlay = 0;
+  std::vector<LevelSaveData> totalLevels;
+  bool isInGameplay = false;
+  bool isOldUser = false;
+  std::vector<bool> AllTags;
+
+  void fields(engine::Fields& f);
+
+  // The save file's JSON (keys in declaration order).
+  nlohmann::ordered_json toJson() const;
+  // Overwrites the fields whose keys the JSON has (an array as a whole); missing keys keep
+  // their value, unknown keys are ignored. Values out of range fall back as a missing entry
+  // would, each with a line in `problems`.
+  void overwriteFrom(const nlohmann::json& j, std::vector<std::string>& problems);
+};
+
+// The progression rules of the game scene.
+struct Progression {
+  // RewardedStars plus every slot's stars.
+  static int totalStars(const SaveDataFields& d);
+  // After a win (before its stars are added) or a granted direct skip.
+  static void levelUpdate(SaveDataFields& d, int vipStarThreshold);
+  // The slot to play after the complete panel's Next, or nullopt for the menu
+  // (levelToPlay is then left unchanged).
+  static std::optional<int> nextSlot(const SaveDataFields& d);
+};
+
+}  // namespace spruce

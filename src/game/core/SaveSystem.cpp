@@ -1,0 +1,132 @@
+#include "game/core/SaveSystem.h"
+
+#include <ctime>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/data/Fields.h"
+#include "engine/data/Files.h"
+#include "engine/data/Prefs.h"
+#include "engine/platform/Paths.h"
+
+using namespace engine;
+
+namespace spruce {
+
+SPRUCE_REGISTER(SaveSystem, m("LoadJSON", &SaveSystem::LoadJSON);
+                m("SaveJSON", &SaveSystem::SaveJSON);)
+
+void SaveSystem::fields(Fields& f) {
+  Super::fields(f);
+  f("VipStarThreshold", VipStarThreshold);
+  f("totalExpectedLevels", totalExpectedLevels);
+  f("DataFields", DataFields);
+}
+
+void SaveSystem::awake() {
+  Instance = this;
+  world().dontDestroyOnLoad(&gameObject());
+}
+
+void SaveSystem::onDestroy() {
+  if (Instance.get() == this) Instance.reset();
+}
+
+std::string SaveSystem::nowText() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%m/%d/%Y %H:%M:%S", &tm);
+  return buf;
+}
+
+void SaveSystem::start() {
+  try {
+    if (Prefs::getInt("OneTimeCheck", 0) == 0) Prefs::setString(DaysPassed, nowText());
+    path = Paths::dataFile("SaveData.json");
+    if (Files::exists(path)) {
+      LoadJSON();
+      if (Prefs::getInt("OneTimeCheck", 0) == 0) DataFields.isOldUser = true;
+    } else {
+      CreateJSON();
+    }
+    Prefs::setInt("OneTimeCheck", 1);
+  } catch (const std::exception& e) {
+    Log::error(std::string("SaveSystem start-up failed: ") + e.what());
+  }
+}
+
+void SaveSystem::LoadJSON() {
+  try {
+    auto text = Files::read(path);
+    if (!text) {
+      Log::error("Save file " + path + " cannot be read; progress stays as it is in memory");
+      return;
+    }
+    nlohmann::json j;
+    try {
+      j = nlohmann::json::parse(*text);
+      if (!j.is_object()) throw std::runtime_error("the top level is not an object");
+    } catch (const std::exception& e) {
+      // Keep the damaged file: the initial record must never overwrite someone's progress.
+      Files::keepDamaged(path, std::string("cannot read the save: ") + e.what());
+      return;
+    }
+    std::vector<std::string> problems;
+    DataFields.overwriteFrom(j, problems);
+    for (auto& p : problems) Log::warning("Save file " + path + ": " + p + "; using the default");
+    EnsureAllLevelsExist();
+  } catch (const std::exception& e) {
+    Log::error("Save file " + path + ": " + e.what());
+  }
+}
+
+void SaveSystem::CreateJSON() {
+  try {
+    Files::writeAtomic(path, DataFields.toJson().dump(2));
+  } catch (const std::exception& e) {
+    Log::error("Save file " + path + " could not be created: " + e.what());
+  }
+  if (Files::exists(path)) LoadJSON();
+}
+
+void SaveSystem::EnsureAllLevelsExist() {
+  if (int(DataFields.totalLevels.size()) < totalExpectedLevels)
+    DataFields.totalLevels.resize(size_t(std::max(0, totalExpectedLevels)));
+  SaveJSON();
+}
+
+void SaveSystem::SaveJSON() {
+  if (path.empty()) return;
+  try {
+    Files::writeAtomic(path, DataFields.toJson().dump(2));
+  } catch (const std::exception& e) {
+    Log::error("Save file " + path + " could not be written: " + e.what());
+  }
+}
+
+void SaveSystem::onApplicationPause(bool) {
+  SaveJSON();
+}
+void SaveSystem::onApplicationQuit() {
+  SaveJSON();
+}
+
+int SaveSystem::GetCurrentLevel() const {
+  auto& l = DataFields.totalLevels;
+  for (size_t i = 0; i < l.size(); ++i)
+    if (l[i].levelStatus == LevelStatus::Locked) return int(i);
+  return int(l.size());
+}
+
+bool SaveSystem::firstPlayed(int n) const {
+  auto& l = DataFields.totalLevels;
+  if (int(l.size()) < n) return false;
+  for (int i = 0; i < n; ++i)
+    if (l[size_t(i)].levelStatus != LevelStatus::Played) return false;
+  return true;
+}
+
+}  // namespace spruce
