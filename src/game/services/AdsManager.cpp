@@ -1,0 +1,33 @@
+#include "game/services/AdsManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace spruce {
+
+SPRUCE_REGISTER(AdsManager, m("ShowMRECBanner", &AdsManager::ShowMRECBanner);
+                m("HideMRECBanner", &AdsManager::HideMRECBanner);)
+
+void AdsManager::awake() {
+  if (instance && instance.get() != this) {
+    world().destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  world().dontDestroyOnLoad(&gameObject());
+}
+
+void AdsManager::ShowMRECBanner() {
+  mrecShown_ = true;
+}
+void AdsManager::HideMRECBanner() {
+  mrecShown_ = false;
+}
+
+void AdsManager::RequestRewardedAd(std::function<void()> reward) {
+  _rewarded = std::move(reward);
+  engine::Log::info("AdsManager: rewarded ad requested; no ad service yet, no reward");
+}
+
+}  // namespace spruce
