@@ -42,85 +42,170 @@ Range coveredRange(double lo, double hi, int n) {
   return {a, std::max(a, b)};
 }
 
-// Nearest brush pixel (counted from the rectangle's low edge) for texel i.
-int brushIndex(int i, int n, double lo, double size, int brushSize) {
-  const double t = (texelCentre(i, n) - lo) / size;
-  const double k = std::floor(t * brushSize);
-  return static_cast<int>(std::clamp(k, 0.0, static_cast<double>(brushSize - 1)));
-}
+// Nearest brush pixel (counted from the rectangle's low edge) under texel i's centre, measured
+// in texels: brush pixel floor((i + 0.5 - lo * n) * brushSize / (size * n)).
+struct BrushSampler {
+  double start;  // the rectangle's low edge, in texels
+  double scale;  // brush pixels per texel
+  int brushSize;
 
-struct RowDelta {
-  std::uint64_t counted = 0;  // sum of |new - old| over counted texels
-  bool changed = false;       // any texel changed, counted or not
+  BrushSampler(double lo, double size, int n, int brushSize_)
+      : start(lo * n), scale(brushSize_ / (size * n)), brushSize(brushSize_) {}
+
+  int operator()(int i) const {
+    const double p = (i + 0.5 - start) * scale;
+    // p >= 0 up to rounding for a covered texel, so truncation is floor once clamped.
+    return static_cast<int>(std::clamp(p, 0.0, static_cast<double>(brushSize - 1)));
+  }
 };
 
-// Applies `src` to `dst` over n texels and measures the change. Both ops are monotone, so the
-// per-texel change is new - old (Add) or old - new (Subtract), never negative.
+// Running total of a stamp's change to the counted sum.
+struct Delta {
+#if SPRUCE_MASK_SSE2
+  __m128i lanes = _mm_setzero_si128();  // two 64-bit sums, fed by psadbw
+#endif
+  std::uint64_t scalar = 0;
+
+  std::uint64_t total() const {
+#if SPRUCE_MASK_SSE2
+    alignas(16) std::uint64_t l[2];
+    _mm_store_si128(reinterpret_cast<__m128i*>(l), lanes);
+    return scalar + l[0] + l[1];
+#else
+    return scalar;
+#endif
+  }
+};
+
+// Applies n brush bytes from `src` to the mask texels at `dst`, adds the change of the counted
+// texels to `delta` and tells whether any texel changed. Both ops are monotone, so a texel's
+// change is new - old (Add) or old - new (Subtract), never negative: summing it keeps the
+// running sum exact.
 template <bool kAdd, bool kCoverage>
-RowDelta applyRow(std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* cov, int n) {
-  RowDelta result;
-  int k = 0;
+inline bool applyRow(std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* cov, int n,
+                     Delta& delta) {
 #if SPRUCE_MASK_SSE2
   if (n >= 16) {
-    // Row of 16 zero bytes then 16 0xFF bytes: loading at offset r keeps the last r lanes.
-    static constexpr std::uint8_t kTailMask[32] = {0,    0,    0,    0,    0,    0,    0,    0,
-                                                   0,    0,    0,    0,    0,    0,    0,    0,
-                                                   0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                   0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     const __m128i zero = _mm_setzero_si128();
-    __m128i acc = zero;
+    auto blend = [](__m128i o, __m128i b) {
+      return kAdd ? _mm_adds_epu8(o, b) : _mm_subs_epu8(o, b);
+    };
+    auto change = [](__m128i o, __m128i v) {
+      return kAdd ? _mm_sub_epi8(v, o) : _mm_sub_epi8(o, v);
+    };
     __m128i any = zero;
-    auto step = [&](int off, __m128i keep) {
-      const __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + off));
-      const __m128i b =
-          _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + off)), keep);
-      const __m128i v = kAdd ? _mm_adds_epu8(o, b) : _mm_subs_epu8(o, b);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + off), v);
-      __m128i d = kAdd ? _mm_sub_epi8(v, o) : _mm_sub_epi8(o, v);
+    auto measure = [&](__m128i d, int off) {
+      any = _mm_or_si128(any, d);
       if constexpr (kCoverage) {
-        any = _mm_or_si128(any, d);
         d = _mm_and_si128(d, _mm_loadu_si128(reinterpret_cast<const __m128i*>(cov + off)));
       }
-      acc = _mm_add_epi64(acc, _mm_sad_epu8(d, zero));
+      delta.lanes = _mm_add_epi64(delta.lanes, _mm_sad_epu8(d, zero));
     };
-    const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF));
-    for (; k + 16 <= n; k += 16) step(k, all);
-    if (k < n) {
-      // The last partial chunk: redo the final 16 texels with the already-done lanes masked
-      // to a zero brush, which leaves them as they are.
-      const int rest = n - k;
-      step(n - 16, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailMask + rest)));
-      k = n;
+    // A row that is not a whole number of chunks ends with one chunk flush with its end,
+    // overlapping the last whole chunk. It is read before anything is written (no reload of
+    // fresh stores), gives the overlapped texels the same values again, and counts only its
+    // own last `rest` texels.
+    const int rest = n % 16;
+    const int whole = n - rest;
+    __m128i tailOld = zero;
+    __m128i tailBrush = zero;
+    if (rest != 0) {
+      tailOld = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + n - 16));
+      tailBrush = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + n - 16));
     }
-    alignas(16) std::uint64_t lanes[2];
-    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
-    result.counted = lanes[0] + lanes[1];
-    if constexpr (kCoverage) {
-      result.changed = _mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) != 0xFFFF;
-    } else {
-      result.changed = result.counted != 0;
+    for (int k = 0; k < whole; k += 16) {
+      const __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + k));
+      const __m128i v = blend(o, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), v);
+      measure(change(o, v), k);
     }
+    if (rest != 0) {
+      // 16 zero bytes then 16 0xFF bytes: 16 bytes read from offset r keep the last r lanes.
+      static constexpr std::uint8_t kLastLanes[32] = {
+          0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+          0,    0,    0,    0,    0,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+          0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+      const __m128i v = blend(tailOld, tailBrush);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 16), v);
+      const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLastLanes + rest));
+      measure(_mm_and_si128(change(tailOld, v), own), n - 16);
+    }
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) != 0xFFFF;
   }
 #endif
-  for (; k < n; ++k) {
-    const int o = dst[k];
-    const int v = kAdd ? std::min(o + src[k], 255) : std::max(o - src[k], 0);
-    dst[k] = static_cast<std::uint8_t>(v);
-    const int d = kAdd ? v - o : o - v;
-    if (d != 0) result.changed = true;
-    if (!kCoverage || cov[k] != 0) result.counted += static_cast<std::uint64_t>(d);
+  // Branch-free, so compilers can vectorise it on other targets.
+  std::uint32_t any = 0;
+  std::uint64_t sum = 0;
+  std::uint8_t* __restrict out = dst;
+  const std::uint8_t* __restrict in = src;
+  for (int k = 0; k < n; ++k) {
+    const std::uint32_t o = out[k];
+    const std::uint32_t b = in[k];
+    const std::uint32_t v = kAdd ? std::min<std::uint32_t>(o + b, 255u) : (o > b ? o - b : 0u);
+    out[k] = static_cast<std::uint8_t>(v);
+    const std::uint32_t d = kAdd ? v - o : o - v;
+    any |= d;
+    if constexpr (kCoverage) {
+      sum += d & cov[k];
+    } else {
+      sum += d;
+    }
   }
-  return result;
-}
-
-using RowFn = RowDelta (*)(std::uint8_t*, const std::uint8_t*, const std::uint8_t*, int);
-
-RowFn pickRowFn(BlendOp op, bool coverage) {
-  if (op == BlendOp::Add) return coverage ? applyRow<true, true> : applyRow<true, false>;
-  return coverage ? applyRow<false, true> : applyRow<false, false>;
+  delta.scalar += sum;
+  const bool changed = any != 0;
+  return changed;
 }
 
 }  // namespace
+
+// What one stamp reads, worked out once before its rows are drawn.
+struct MaskTexture::StampPlan {
+  const BrushImage* brush;
+  int rowBegin, rowEnd;  // mask rows covered
+  int colBegin;          // first mask column covered
+  BrushSampler rowSampler;
+  const int* firstColumn;  // brush column -> first stamp column showing it or a later one
+  // Brush bytes of row r (top first) for stamp column 0: in place, or resampled.
+  bool inPlace;
+  int inPlaceColumn;
+  const std::uint8_t* resampled;
+  std::size_t stride;
+  int topRow;
+
+  const std::uint8_t* source(int r) const {
+    return inPlace ? brush->row(r) + inPlaceColumn
+                   : resampled + stride * static_cast<std::size_t>(r - topRow);
+  }
+};
+
+template <bool kAdd, bool kCoverage>
+void MaskTexture::stampRows(const StampPlan& plan) {
+  Delta delta;
+  MaskTexelRect changed{width_, height_, 0, 0};
+  const int bh = plan.brush->height();
+  for (int j = plan.rowBegin; j < plan.rowEnd; ++j) {
+    const int r = bh - 1 - plan.rowSampler(j);  // brush rows are top first
+    const BrushImage::Span span = plan.brush->rowSpan(r);
+    const int k0 = plan.firstColumn[span.begin];
+    const int k1 = plan.firstColumn[span.end];
+    if (k0 >= k1) continue;
+    const std::size_t offset = static_cast<std::size_t>(j) * width_ + plan.colBegin + k0;
+    const std::uint8_t* cov = kCoverage ? coverage_.data() + offset : nullptr;
+    if (applyRow<kAdd, kCoverage>(bytes_.data() + offset, plan.source(r) + k0, cov, k1 - k0,
+                                  delta)) {
+      changed.x0 = std::min(changed.x0, plan.colBegin + k0);
+      changed.x1 = std::max(changed.x1, plan.colBegin + k1);
+      changed.y0 = std::min(changed.y0, j);
+      changed.y1 = j + 1;
+    }
+  }
+  if constexpr (kAdd) {
+    sum_ += delta.total();
+  } else {
+    sum_ -= delta.total();
+  }
+  addDirty(changed);
+}
 
 // ---- BrushImage ----
 
@@ -133,6 +218,7 @@ BrushImage BrushImage::fromCoverage(int width, int height, std::span<const std::
   b.height_ = height;
   b.bytes_.assign(n + kSlack, 0);
   std::copy(coverage.begin(), coverage.end(), b.bytes_.begin());
+  b.findRowSpans();
   return b;
 }
 
@@ -145,6 +231,7 @@ BrushImage BrushImage::fromRgba(int width, int height, std::span<const std::uint
   b.height_ = height;
   b.bytes_.assign(n + kSlack, 0);
   for (std::size_t p = 0; p < n; ++p) b.bytes_[p] = rgba[p * 4 + 3];
+  b.findRowSpans();
   return b;
 }
 
@@ -166,7 +253,20 @@ BrushImage BrushImage::softRound(int size) {
           static_cast<std::uint8_t>(std::lround(a * 255.0));
     }
   }
+  b.findRowSpans();
   return b;
+}
+
+void BrushImage::findRowSpans() {
+  rowSpans_.assign(static_cast<std::size_t>(height_), Span{});
+  for (int y = 0; y < height_; ++y) {
+    const std::uint8_t* r = row(y);
+    int begin = 0;
+    int end = width_;
+    while (begin < end && r[begin] == 0) ++begin;
+    while (end > begin && r[end - 1] == 0) --end;
+    rowSpans_[static_cast<std::size_t>(y)] = {begin, end};
+  }
 }
 
 // ---- MaskTexture ----
@@ -179,8 +279,6 @@ MaskTexture::MaskTexture(int width, int height) {
   bytes_.assign(n, 0);
   counted_ = n;
   columnTable_.reserve(static_cast<std::size_t>(width));
-  segments_.reserve(static_cast<std::size_t>(width));
-  resampledRow_.assign(static_cast<std::size_t>(width) + kSlack, 0);
 }
 
 void MaskTexture::fill(std::uint8_t value) {
@@ -208,59 +306,68 @@ void MaskTexture::stampRect(const MaskRect& rect, const BrushImage& brush, Blend
   const int n = cols.end - cols.begin;
   if (n <= 0 || rows.end <= rows.begin) return;
 
-  // Column -> brush column, then cut into runs of consecutive brush columns. A brush drawn at
-  // its own size is one run (read in place); a slightly enlarged one is a few long runs.
   const int bw = brush.width();
   const int bh = brush.height();
-  columnTable_.resize(static_cast<std::size_t>(n));
-  for (int k = 0; k < n; ++k) columnTable_[k] = brushIndex(cols.begin + k, width_, x, w, bw);
-  segments_.clear();
-  for (int k = 0; k < n; ++k) {
-    if (!segments_.empty() && columnTable_[k] == segments_.back().src + segments_.back().len) {
-      ++segments_.back().len;
-    } else {
-      segments_.push_back({k, columnTable_[k], 1});
-    }
-  }
-  const bool inPlace = segments_.size() == 1;
+  const BrushSampler colSampler(x, w, width_, bw);
+  const BrushSampler rowSampler(y, h, height_, bh);
 
-  const RowFn apply = pickRowFn(op, hasCoverage());
-  std::uint8_t* tmp = resampledRow_.data();
-  int lastBrushRow = -1;
-  int firstChanged = -1;
-  int lastChanged = -1;
-  std::uint64_t delta = 0;
-  for (int j = rows.begin; j < rows.end; ++j) {
-    const int brushRow = bh - 1 - brushIndex(j, height_, y, h, bh);  // brush rows are top first
-    const std::uint8_t* src = brush.row(brushRow);
-    if (inPlace) {
-      src += segments_.front().src;
-    } else {
-      if (brushRow != lastBrushRow) {
-        // Whole 16-byte chunks: each run's overshoot is overwritten by the next run, the last
-        // one's lands in the row's slack.
-        for (const Segment& s : segments_) {
-          for (int c = 0; c < s.len; c += 16) std::memcpy(tmp + s.dst + c, src + s.src + c, 16);
-        }
-        lastBrushRow = brushRow;
+  // Stamp column -> brush column (never decreasing), and back: the first stamp column showing
+  // brush column c or a later one, so each row can skip its brush row's empty ends.
+  columnTable_.resize(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) columnTable_[k] = colSampler(cols.begin + k);
+  firstColumn_.resize(static_cast<std::size_t>(bw) + 1);
+  int c = 0;
+  for (int k = 0; k < n; ++k) {
+    while (c <= columnTable_[k]) firstColumn_[c++] = k;
+  }
+  while (c <= bw) firstColumn_[c++] = n;
+
+  // A brush drawn at its own width is read in place. Otherwise every brush row the stamp uses
+  // is resampled first, as runs of consecutive brush columns copied in 16-byte chunks (each
+  // run's overshoot is overwritten by the next run; the last one's lands in the slack).
+  const bool inPlace = columnTable_[n - 1] - columnTable_[0] == n - 1;
+  const int topRow = bh - 1 - rowSampler(rows.end - 1);  // brush rows are top first
+  const int bottomRow = bh - 1 - rowSampler(rows.begin);
+  const std::size_t stride = static_cast<std::size_t>(n) + kSlack;
+  if (!inPlace) {
+    chunks_.clear();
+    chunkAt_.resize(static_cast<std::size_t>(n));
+    for (int k = 0; k < n;) {
+      int len = 1;
+      while (k + len < n && columnTable_[k + len] == columnTable_[k] + len) ++len;
+      for (int off = 0; off < len; off += 16) {
+        const int first = static_cast<int>(chunks_.size());
+        for (int t = off; t < std::min(off + 16, len); ++t) chunkAt_[k + t] = first;
+        chunks_.push_back({k + off, columnTable_[k] + off});
       }
-      src = tmp;
+      k += len;
     }
-    const std::size_t offset = static_cast<std::size_t>(j) * width_ + cols.begin;
-    const std::uint8_t* cov = hasCoverage() ? coverage_.data() + offset : nullptr;
-    const RowDelta d = apply(bytes_.data() + offset, src, cov, n);
-    if (d.changed) {
-      if (firstChanged < 0) firstChanged = j;
-      lastChanged = j;
+    chunks_.push_back({n, 0});  // end marker
+    const std::size_t need = stride * static_cast<std::size_t>(bottomRow - topRow + 1);
+    if (resampled_.size() < need) resampled_.resize(need);
+    for (int r = topRow; r <= bottomRow; ++r) {
+      // Only the part of the row the stamp will read: its brush row's non-empty span.
+      const BrushImage::Span span = brush.rowSpan(r);
+      const int k0 = firstColumn_[span.begin];
+      const int k1 = firstColumn_[span.end];
+      if (k0 >= k1) continue;
+      const std::uint8_t* src = brush.row(r);
+      std::uint8_t* out = resampled_.data() + stride * static_cast<std::size_t>(r - topRow);
+      for (const Chunk* ch = chunks_.data() + chunkAt_[k0]; ch->dst < k1; ++ch) {
+        std::memcpy(out + ch->dst, src + ch->src, 16);
+      }
     }
-    delta += d.counted;
   }
-  if (op == BlendOp::Add) {
-    sum_ += delta;
+
+  StampPlan plan{
+      &brush,  rows.begin,      rows.end,          cols.begin, rowSampler, firstColumn_.data(),
+      inPlace, columnTable_[0], resampled_.data(), stride,     topRow};
+  const bool add = op == BlendOp::Add;
+  if (hasCoverage()) {
+    add ? stampRows<true, true>(plan) : stampRows<false, true>(plan);
   } else {
-    sum_ -= delta;
+    add ? stampRows<true, false>(plan) : stampRows<false, false>(plan);
   }
-  if (firstChanged >= 0) addDirty({cols.begin, firstChanged, cols.end, lastChanged + 1});
 }
 
 void MaskTexture::stampRects(std::span<const MaskRect> rects, const BrushImage& brush, BlendOp op) {

@@ -77,9 +77,19 @@ class BrushImage {
     return {bytes_.data(), static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)};
   }
 
+  // Columns [begin, end) of a row outside which the row is all zero (begin == end: all zero).
+  struct Span {
+    int begin = 0;
+    int end = 0;
+  };
+  Span rowSpan(int rowFromTop) const { return rowSpans_[static_cast<std::size_t>(rowFromTop)]; }
+
  private:
+  void findRowSpans();
+
   int width_ = 0;
   int height_ = 0;
+  std::vector<Span> rowSpans_;
   // width * height bytes plus 16 bytes of slack, so the stamp loop may read whole 16-byte
   // chunks past the end of a row.
   std::vector<std::uint8_t> bytes_;
@@ -158,12 +168,15 @@ class MaskTexture {
                                std::vector<MaskVec2>& out);
 
  private:
-  struct Segment {
-    int dst;  // first column offset within the stamp
-    int src;  // first brush column
-    int len;
+  // A 16-byte copy from brush column `src` to column `dst` of the stamp, resampling the brush.
+  struct Chunk {
+    int dst;
+    int src;
   };
 
+  struct StampPlan;
+  template <bool kAdd, bool kCoverage>
+  void stampRows(const StampPlan& plan);
   void addDirty(const MaskTexelRect& r);
 
   int width_ = 0;
@@ -175,9 +188,11 @@ class MaskTexture {
   MaskTexelRect dirty_;
 
   // Per-stamp scratch, kept so steady stamping does not allocate.
-  std::vector<int> columnTable_;
-  std::vector<Segment> segments_;
-  std::vector<std::uint8_t> resampledRow_;
+  std::vector<int> columnTable_;         // stamp column -> brush column
+  std::vector<int> firstColumn_;         // brush column -> first stamp column showing it or later
+  std::vector<Chunk> chunks_;            // how to resample one brush row to the stamp's width
+  std::vector<int> chunkAt_;             // stamp column -> the chunk that writes it
+  std::vector<std::uint8_t> resampled_;  // the brush rows the stamp uses, resampled
 };
 
 }  // namespace engine

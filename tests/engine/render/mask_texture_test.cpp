@@ -219,14 +219,15 @@ struct ReferenceMask {
         const double cy = (j + 0.5) / h;
         const double x = r.x, y = r.y, rw = r.w, rh = r.h;
         if (!(cx >= x && cx < x + rw && cy >= y && cy < y + rh)) continue;
-        const int bc = std::clamp(static_cast<int>(std::floor((cx - x) / rw * brush.width())), 0,
-                                  brush.width() - 1);
-        const int br = std::clamp(static_cast<int>(std::floor((cy - y) / rh * brush.height())), 0,
-                                  brush.height() - 1);
-        const int v = brush.at(bc, brush.height() - 1 - br);
+        // The brush pixel under the centre, measured in texels as the mask does.
+        const double u = (i + 0.5 - x * w) * (brush.width() / (rw * w));
+        const double v = (j + 0.5 - y * h) * (brush.height() / (rh * h));
+        const int bc = std::clamp(static_cast<int>(std::floor(u)), 0, brush.width() - 1);
+        const int br = std::clamp(static_cast<int>(std::floor(v)), 0, brush.height() - 1);
+        const int b = brush.at(bc, brush.height() - 1 - br);
         std::uint8_t& t = bytes[j * w + i];
-        t = static_cast<std::uint8_t>(op == BlendOp::Add ? std::min(t + v, 255)
-                                                         : std::max(t - v, 0));
+        t = static_cast<std::uint8_t>(op == BlendOp::Add ? std::min(t + b, 255)
+                                                         : std::max(t - b, 0));
       }
     }
   }
@@ -372,7 +373,7 @@ TEST(MaskTextureStroke, MatchesThePinnedChecksum) {
 
 // ---- The cut-off variant ----
 
-TEST(MaskTextureCutOff, CountsOnlyTexelsWherethePictureIsOpaqueEnough) {
+TEST(MaskTextureCutOff, CountsOnlyTexelsWhereThePictureIsOpaqueEnough) {
   // 8 x 8 picture, top row first: top-left quadrant 255, top-right 85 (just counts),
   // bottom-left 84 (just does not), bottom-right 0. The mask is 4 x 4.
   Bytes alpha(64);
