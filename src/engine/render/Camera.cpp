@@ -12,9 +12,12 @@ SPRUCE_REGISTER(Camera)
 
 Camera* Camera::main() {
   World* w = World::current();
-  if (!w) return nullptr;
+  return w ? mainOf(*w) : nullptr;
+}
+
+Camera* Camera::mainOf(const World& w) {
   Camera* first = nullptr;
-  for (Camera* c : w->findObjectsOfType<Camera>()) {
+  for (Camera* c : w.findObjectsOfType<Camera>()) {
     if (!c->isActiveAndEnabled()) continue;
     if (c->gameObject().tag == "MainCamera") return c;
     if (!first) first = c;
@@ -22,9 +25,13 @@ Camera* Camera::main() {
   return first;
 }
 
-float Camera::aspect() const { return kReferenceWidth / kReferenceHeight; }
+float Camera::aspect() const {
+  return kReferenceWidth / kReferenceHeight;
+}
 
-Vec2 Camera::halfExtents() const { return {orthographicSize * aspect(), orthographicSize}; }
+Vec2 Camera::halfExtents() const {
+  return {orthographicSize * aspect(), orthographicSize};
+}
 
 Vec3 Camera::screenToWorld(Vec2 s, float depth) const {
   Vec2 h = halfExtents();
