@@ -389,6 +389,7 @@ bool App::screenshot(const std::string& path, int width, int height) {
   SDL_RenderPresent(r);
   bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
   if (!ok) Log::error("screenshot: cannot write " + path + ": " + IMG_GetError());
+  Modules::releaseRenderer(r);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
   Screen::setOutputSize(oldW, oldH);
@@ -496,6 +497,7 @@ int App::runWindow() {
     auto frameEnd = last + std::chrono::duration<double>(1.0 / fps);
     if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
   }
+  Modules::releaseRenderer(renderer);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   return 0;

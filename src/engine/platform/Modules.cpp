@@ -20,6 +20,10 @@ Modules::Renderer& rendererSlot() {
   static Modules::Renderer r;
   return r;
 }
+Modules::RendererRelease& releaseSlot() {
+  static Modules::RendererRelease r;
+  return r;
+}
 }  // namespace
 
 void Modules::add(int order, const std::string& name, Installer installer) {
@@ -34,11 +38,11 @@ void Modules::installAll(World& world) {
   for (auto& e : sorted) e.installer(world);
 }
 
-void Modules::setRenderer(Renderer r) {
-  rendererSlot() = std::move(r);
-}
-const Modules::Renderer& Modules::renderer() {
-  return rendererSlot();
+void Modules::setRenderer(Renderer r) { rendererSlot() = std::move(r); }
+const Modules::Renderer& Modules::renderer() { return rendererSlot(); }
+void Modules::setRendererRelease(RendererRelease r) { releaseSlot() = std::move(r); }
+void Modules::releaseRenderer(SDL_Renderer* r) {
+  if (r && releaseSlot()) releaseSlot()(r);
 }
 
 }  // namespace engine

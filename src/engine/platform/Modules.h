@@ -21,6 +21,12 @@ class Modules {
   using Renderer = std::function<void(World&, SDL_Renderer*, int width, int height)>;
   static void setRenderer(Renderer r);
   static const Renderer& renderer();
+
+  // Call before destroying an SDL_Renderer that was drawn into, so the render module drops the
+  // textures it made for it (they die with the renderer).
+  using RendererRelease = std::function<void(SDL_Renderer*)>;
+  static void setRendererRelease(RendererRelease r);
+  static void releaseRenderer(SDL_Renderer* r);
 };
 
 namespace detail {

@@ -12,9 +12,12 @@ SPRUCE_REGISTER(Camera)
 
 Camera* Camera::main() {
   World* w = World::current();
-  if (!w) return nullptr;
+  return w ? mainOf(*w) : nullptr;
+}
+
+Camera* Camera::mainOf(const World& w) {
   Camera* first = nullptr;
-  for (Camera* c : w->findObjectsOfType<Camera>()) {
+  for (Camera* c : w.findObjectsOfType<Camera>()) {
     if (!c->isActiveAndEnabled()) continue;
     if (c->gameObject().tag == "MainCamera") return c;
     if (!first) first = c;

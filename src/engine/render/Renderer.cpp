@@ -18,20 +18,24 @@ int SortingLayers::rank(const std::string& name) {
   return -1;
 }
 
+void Renderer::readLayerField(Fields& f, const char* name, int& rank) {
+  if (f.has(name) && f.node()[name].is_string()) {
+    std::string layer = f.node()[name].get<std::string>();
+    int r = SortingLayers::rank(layer);
+    if (r < 0)
+      f.error(name, "unknown sorting layer '" + layer + "'");
+    else
+      rank = r;
+    std::string dummy;
+    f(name, dummy);
+  } else {
+    f(name, rank);
+  }
+}
+
 void Renderer::fields(Fields& f) {
   Super::fields(f);
-  if (f.has("sortingLayer") && f.node()["sortingLayer"].is_string()) {
-    std::string name = f.node()["sortingLayer"].get<std::string>();
-    int r = SortingLayers::rank(name);
-    if (r < 0)
-      f.error("sortingLayer", "unknown sorting layer '" + name + "'");
-    else
-      sortingLayer = r;
-    std::string dummy;
-    f("sortingLayer", dummy);
-  } else {
-    f("sortingLayer", sortingLayer);
-  }
+  readLayerField(f, "sortingLayer", sortingLayer);
   f("sortingOrder", sortingOrder);
 }
 

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class DrawContext;
+
 // Base of everything drawn in the world (sprites, masks, particles, text in the world).
 // Draw order: sorting layer, then order in layer, then z (far first), then creation order.
 class Renderer : public Component {
@@ -24,6 +26,17 @@ class Renderer : public Component {
     if (za != zb) return za > zb;
     return a.creationOrder() < b.creationOrder();
   }
+
+  // World-space bounds (x, y at the lower-left); w = h = 0 when there is nothing to draw.
+  Rect bounds() const { return worldBounds(transform().localToWorld()); }
+
+  // Drawing, called by the render system for active, enabled renderers in draw order.
+  // `world` is the renderer's local-to-world pose this frame.
+  virtual Rect worldBounds(const Affine2D& world) const { return {}; }
+  virtual void draw(DrawContext& ctx, const Affine2D& world) {}
+
+  // Reads a sorting layer given by name ("Items") or by rank into `rank`.
+  static void readLayerField(Fields& f, const char* name, int& rank);
 };
 
 // Sorting layers by name, lowest first. Templates may name a layer ("sortingLayer": "Items").

@@ -1,0 +1,36 @@
+#pragma once
+#include <SDL_render.h>
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class DrawContext;
+class Renderer;
+
+// Adds the copy of `texRect` of `texture` drawn over `local` (a rectangle in the renderer's own
+// space, world units, x and y at its lower-left) under the pose `world`, mirrored about the
+// origin by the flips. Unrotated copies are snapped to whole pixels so pieces meet exactly.
+void addQuad(DrawContext& ctx, const Renderer* source, SDL_Texture* texture, SDL_Rect texRect,
+             Rect local, const Affine2D& world, bool flipX, bool flipY, SDL_Color mod);
+
+// Colour as 8-bit modulation (clamped).
+SDL_Color toSdlColor(const Color& c);
+
+}  // namespace engine
+
+namespace engine {
+
+class Sprite;
+struct RasterImage;
+
+// The sprite's part of a raster of its picture, in raster pixels.
+SDL_Rect regionInRaster(const Sprite& sprite, const RasterImage& raster);
+
+// Raster pixel (x right, y down, of the whole picture raster) -> output pixel, for a sprite
+// whose part `region` is drawn over its local bounds under `world`, mirrored by the flips.
+Affine2D rasterToOutput(const DrawContext& ctx, const Affine2D& world, const Sprite& sprite,
+                        const SDL_Rect& region, bool flipX, bool flipY);
+
+}  // namespace engine

@@ -1,0 +1,250 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+#include "engine/platform/Modules.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Quad.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/Text.h"
+#include "engine/render/TextureStore.h"
+
+namespace engine {
+
+bool MaskShape::affects(int sortingLayer, int sortingOrder) const {
+  return mask && mask->affects(sortingLayer, sortingOrder);
+}
+
+Affine2D DrawContext::worldToOutput() const {
+  Affine2D m;
+  m.a = pixelsPerUnit;
+  m.d = -pixelsPerUnit;
+  m.tx = viewport.x + viewport.w * 0.5f - cameraCentre.x * pixelsPerUnit;
+  m.ty = viewport.y + viewport.h * 0.5f + cameraCentre.y * pixelsPerUnit;
+  return m;
+}
+
+Color RenderSystem::letterboxColor() {
+  return Color::fromHex("#D9D5CE");
+}
+
+void RenderSystem::animatorPhase() {
+  World* w = World::current();
+  if (!w) return;
+  float dt = w->time().deltaTime;
+  for (ParticleSystem* p : w->findObjectsOfType<ParticleSystem>()) {
+    if (p->isActiveAndEnabled()) p->simulate(dt);
+  }
+}
+
+void RenderSystem::collect(std::vector<Item>& items) const {
+  items.clear();
+  World* w = World::current();
+  if (!w) return;
+  const ClassInfo& rendererClass = Renderer::staticClass();
+  for (Component* c : w->allComponents()) {
+    if (!c || !c->classInfo().isA(rendererClass) || !c->isActiveAndEnabled()) continue;
+    auto* r = static_cast<Renderer*>(c);
+    Affine2D m = r->transform().localToWorld();
+    items.push_back({r, m, r->sortingLayer, r->sortingOrder, m.z, r->creationOrder()});
+  }
+  // The same order as Renderer::drawsBefore, with each pose computed once.
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.creation < b.creation;
+  });
+}
+
+std::vector<Renderer*> RenderSystem::drawOrder() const {
+  std::vector<Item> items;
+  collect(items);
+  std::vector<Renderer*> out;
+  for (auto& i : items)
+    if (!i.renderer->classInfo().isA(SpriteMask::staticClass())) out.push_back(i.renderer);
+  return out;
+}
+
+int RenderSystem::addOverlay(int order, Overlay fn) {
+  int token = nextToken_++;
+  OverlayEntry e{order, token, std::move(fn)};
+  auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
+                             [](int o, const OverlayEntry& x) { return o < x.order; });
+  overlays_.insert(at, std::move(e));
+  return token;
+}
+
+void RenderSystem::removeOverlay(int token) {
+  overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(),
+                                 [token](const OverlayEntry& e) { return e.token == token; }),
+                  overlays_.end());
+}
+
+void RenderSystem::execute(SDL_Renderer* r, const std::vector<DrawCommand>& commands) {
+  for (const DrawCommand& c : commands) {
+    SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(c.texture, c.a);
+    if (c.angle == 0 && c.flip == SDL_FLIP_NONE) {
+      SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);
+    } else {
+      SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, &c.centre, SDL_RendererFlip(c.flip));
+    }
+  }
+}
+
+void RenderSystem::draw(SDL_Renderer* r, int width, int height) {
+  World* w = World::current();
+  if (!r || !w || width <= 0 || height <= 0) return;
+  ++frame_;
+  if (Screen::width() != width || Screen::height() != height) Screen::setOutputSize(width, height);
+
+  DrawContext ctx;
+  ctx.sdl = r;
+  ctx.outputWidth = width;
+  ctx.outputHeight = height;
+  ctx.viewport = Screen::viewport();
+  ctx.clip = {int(std::lround(ctx.viewport.x)), int(std::lround(ctx.viewport.y)),
+              int(std::lround(ctx.viewport.x + ctx.viewport.w)) - int(std::lround(ctx.viewport.x)),
+              int(std::lround(ctx.viewport.y + ctx.viewport.h)) - int(std::lround(ctx.viewport.y))};
+  Camera* cam = Camera::mainOf(*w);
+  Color background = cam ? cam->backgroundColor : Camera().backgroundColor;
+  float size = cam ? cam->orthographicSize : kDefaultOrthographicSize;
+  if (!(size > 1e-4f) || !std::isfinite(size)) size = kDefaultOrthographicSize;
+  Vec3 centre = cam ? cam->transform().position() : Vec3{};
+  ctx.cameraCentre = {centre.x, centre.y};
+  ctx.orthographicSize = size;
+  ctx.pixelsPerUnit = ctx.viewport.h / (2 * size);
+  ctx.rasterPixelsPerUnit = ctx.viewport.h / (2 * kDefaultOrthographicSize);
+  float halfW = size * ctx.viewport.w / ctx.viewport.h;
+  ctx.worldView = {centre.x - halfW, centre.y - size, 2 * halfW, 2 * size};
+  ctx.frame = frame_;
+  commands_.clear();
+  masks_.clear();
+  ctx.commands = &commands_;
+  ctx.maskShapes = &masks_;
+
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_Color bars = toSdlColor(letterboxColor());
+  SDL_SetRenderDrawColor(r, bars.r, bars.g, bars.b, 255);
+  SDL_RenderClear(r);
+  SDL_Color bg = toSdlColor(background);
+  SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(r, &ctx.clip);
+  SDL_RenderSetClipRect(r, &ctx.clip);
+
+  collect(items_);
+  // Masks first: every masked sprite needs all of them, wherever it sorts.
+  for (const Item& it : items_) {
+    if (!it.renderer->classInfo().isA(SpriteMask::staticClass())) continue;
+    auto* m = static_cast<SpriteMask*>(it.renderer);
+    if (!m->sprite) continue;
+    Pose2D p = decompose(it.world);
+    float scale = std::max(std::abs(p.sx), std::abs(p.sy));
+    const RasterImage* img =
+        m->sprite->raster(ctx.rasterPixelsPerUnit / Sprite::kUnitsPerWorldUnit * rasterStep(scale));
+    if (!img) continue;
+    MaskShape s;
+    s.mask = m;
+    s.image = img;
+    s.imageRect = regionInRaster(*m->sprite, *img);
+    if (s.imageRect.w <= 0 || s.imageRect.h <= 0) continue;
+    Affine2D toOutput = rasterToOutput(ctx, it.world, *m->sprite, s.imageRect, false, false);
+    s.outputToImage = toOutput.inverse();
+    s.outputBounds = intersect(coveringPixels(transformedBounds(
+                                   toOutput, Rect{float(s.imageRect.x), float(s.imageRect.y),
+                                                  float(s.imageRect.w), float(s.imageRect.h)})),
+                               ctx.clip);
+    s.cutoff = uint8_t(std::lround(clamp01(m->alphaCutoff) * 255.0f));
+    masks_.push_back(s);
+  }
+  for (const Item& it : items_) {
+    if (it.renderer->classInfo().isA(SpriteMask::staticClass())) continue;
+    Rect b = it.renderer->worldBounds(it.world);
+    if (isEmpty(b) || !overlaps(b, ctx.worldView)) continue;
+    it.renderer->draw(ctx, it.world);
+  }
+  execute(r, commands_);
+
+  for (size_t i = 0; i < overlays_.size(); ++i) {
+    // Copied: an overlay may add or remove overlays while it draws.
+    Overlay fn = overlays_[i].fn;
+    if (fn) fn(ctx);
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+  TextCache::endFrame();
+}
+
+SDL_Surface* RenderSystem::capture(World& w, int width, int height) {
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return nullptr;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  int oldW = Screen::width(), oldH = Screen::height();
+  Screen::setOutputSize(width, height);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  if (auto& draw = Modules::renderer()) draw(w, r, width, height);
+  SDL_RenderPresent(r);
+  Modules::releaseRenderer(r);
+  SDL_DestroyRenderer(r);
+  Screen::setOutputSize(oldW, oldH);
+  return surface;
+}
+
+bool RenderSystem::savePng(World& w, const std::string& path, int width, int height) {
+  SDL_Surface* s = capture(w, width, height);
+  if (!s) return false;
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Log::error("screenshot: cannot write " + path + ": " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+namespace {
+
+std::shared_ptr<Asset> loadSprite(const std::string& path, std::string& error) {
+  auto file = Resources::find(path);
+  if (!file) {
+    error = "sprite '" + path + "' is not in the asset folders";
+    return nullptr;
+  }
+  return Sprite::fromFile(*file, error);
+}
+
+void releaseRenderer(SDL_Renderer* r) {
+  TextureStore::get().releaseRenderer(r);
+  TextCache::releaseRenderer(r);
+}
+
+detail::ModuleRegistrar renderModule(50, "render", [](World& w) {
+  w.ensureSystem<RenderSystem>();
+  Resources::registerLoader(Sprite::kAssetKind, loadSprite);
+  Modules::setRenderer([](World& world, SDL_Renderer* r, int width, int height) {
+    if (RenderSystem* rs = RenderSystem::of(world)) {
+      // Components reach their world through World::current(): draw with this one current.
+      if (World::current() == &world) rs->draw(r, width, height);
+    }
+  });
+  Modules::setRendererRelease(releaseRenderer);
+});
+
+}  // namespace
+}  // namespace engine
