@@ -1,0 +1,247 @@
+#include "game/core/BasicDrag.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/data/Fields.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/core/AudioController.h"
+#include "game/core/GameManager.h"
+#include "game/services/AdCaller.h"
+
+using namespace engine;
+
+namespace spruce {
+
+namespace {
+// A level may set both bounds of an axis to one value to allow movement along the other only.
+float clampBox(float v, float lo, float hi) {
+  return std::min(std::max(v, lo), hi);
+}
+}  // namespace
+
+SPRUCE_REGISTER(BasicDrag, m("OnDragEnd", &BasicDrag::OnDragEnd);
+                m("ChildAnimate", &BasicDrag::ChildAnimate);)
+
+void BasicDrag::fields(Fields& f) {
+  Super::fields(f);
+  f("canDrag", canDrag);
+  f("canReturn", canReturn);
+  f("returnTime", returnTime);
+  f("Tool_Offset", Tool_Offset);
+  f("canScaleIncrease", canScaleIncrease);
+  f("Self_ScaleNew", Self_ScaleNew);
+  f("Child", Child);
+  f("ChildTarget", ChildTarget);
+  f("ChildAnimateSpeed", ChildAnimateSpeed);
+  f("childSprite", childSprite);
+  f("ToolSelectClip", ToolSelectClip);
+  f("dontResetItIsInCollider", dontResetItIsInCollider);
+  f("ClampX_L", ClampX_L);
+  f("ClampX_H", ClampX_H);
+  f("ClampY_L", ClampY_L);
+  f("ClampY_H", ClampY_H);
+  f("canCallMouseUpWhenGamePaused", canCallMouseUpWhenGamePaused);
+}
+
+void BasicDrag::validate(std::vector<std::string>& problems) const {
+  if (Child && !ChildTarget) problems.push_back("Child is set without a ChildTarget");
+}
+
+void BasicDrag::awake() {
+  instance = this;
+}
+
+void BasicDrag::start() {
+  if (GameManager* gm = GameManager::instance.get()) thisCamera = gm->mainCamera;
+  if (!thisCamera) thisCamera = Camera::main();
+  isPlacedCannotMove = false;
+  ResetState();
+  thisCollider = getComponent<Collider2D>();
+  if (Transform* c = Child.get()) {
+    ChildStartPosition = c->localPosition();
+    ChildStartRotation = c->localRotation();
+    ChildStartScale = c->localScale();
+  }
+  thisSR = getComponent<SpriteRenderer>();
+  startOrder = thisSR ? thisSR->sortingOrder : 0;
+  startRoutine(Exec());
+}
+
+Vec3 BasicDrag::pointerWorldPoint() const {
+  Camera* cam = thisCamera.get();
+  if (!cam) cam = Camera::main();
+  Vec2 p = Input::get().position();
+  return cam ? cam->screenToWorld(p, startPos.z) : Vec3{0, 0, startPos.z};
+}
+
+void BasicDrag::ResetState() {
+  isDragging = false;
+  offset = {};
+  cachedMousePosition = {};
+}
+
+bool BasicDrag::pressRefused() const {
+  if (Input::get().touchCount() > 1) return true;
+  GameManager* gm = GameManager::instance.get();
+  if (gm && gm->isPaused) return true;
+  if (isPlacedCannotMove) return true;
+  try {
+    if (AdCaller* a = AdCaller::instance.get(); a && a->coffeeBreakOn()) return true;
+  } catch (...) {
+  }
+  return !canDrag;
+}
+
+void BasicDrag::onPointerDown() {
+  if (pressRefused()) return;
+  pressAccepted_ = true;
+  if (!saveStartTransform) {
+    startPos = transform().position();
+    startScale = transform().localScale();
+    saveStartTransform = true;
+  }
+  if (SpriteRenderer* sr = thisSR.get()) {
+    sr->sortingOrder = 100;
+    for (size_t i = 0; i < childSprite.size(); ++i)
+      if (childSprite[i]) childSprite[i]->sortingOrder = 101 + int(i);
+  }
+  OnDragStart();
+  ChildAnimate();
+  if (canScaleIncrease) {
+    Tweens::kill(&transform());
+    Tweens::scale(&transform(), Self_ScaleNew, ChildAnimateSpeed);
+  }
+  OnMouseDownEvent.invoke();
+  if (ToolSelectClip)
+    if (AudioController* a = AudioController::instance.get()) a->PlayAnySfx(0, ToolSelectClip, 0);
+}
+
+void BasicDrag::OnDragStart() {
+  ResetState();
+  isDragging = true;
+  Vec3 p = pointerWorldPoint();
+  cachedMousePosition = p;
+  offset = transform().position() - p;
+  Tweens::kill(&transform());
+}
+
+void BasicDrag::ChildAnimate() {
+  Transform* c = Child.get();
+  Transform* target = ChildTarget.get();
+  if (!c || !target) return;
+  Tweens::kill(c);
+  Tweens::localMove(c, target->localPosition(), ChildAnimateSpeed);
+  Tweens::localRotate(c, target->localRotation(), ChildAnimateSpeed);
+  Tweens::scale(c, target->localScale(), ChildAnimateSpeed);
+}
+
+void BasicDrag::update() {
+  GameManager* gm = GameManager::instance.get();
+  if (Input::get().touchCount() > 1 || (gm && gm->isPaused) || isPlacedCannotMove || !canDrag)
+    return;
+  if (isDragging)
+    HandleDragging();
+  else
+    isObjectMovingWhileDragging = false;
+  Vec3 p = transform().position();
+  if (p.x > 100 || p.x < -100 || p.y > 100 || p.y < -100) transform().setPosition(startPos);
+}
+
+void BasicDrag::HandleDragging() {
+  Vec3 p = pointerWorldPoint();
+  cachedMousePosition = p;
+  Vec3 target{clampBox(p.x + offset.x + Tool_Offset.x, ClampX_L, ClampX_H),
+              clampBox(p.y + offset.y + Tool_Offset.y, ClampY_L, ClampY_H), startPos.z};
+  float t = std::clamp(20.0f * Time::deltaTime(), 0.0f, 1.0f);
+  Vec3 pos = transform().position();
+  transform().setPosition(pos + (target - pos) * t);
+}
+
+void BasicDrag::onPointerUp() {
+  // A release counts only for a press this item accepted and still holds: a press refused
+  // during a coffee break, or a drag the game ended (time-out, complete), releases nothing.
+  if (!pressAccepted_) return;
+  pressAccepted_ = false;
+  if (!isDragging) return;
+  GameManager* gm = GameManager::instance.get();
+  if (gm && gm->isPaused) {
+    if (!canDrag) return;
+    try {
+      Tweens::kill(&transform());
+      if (canCallMouseUpWhenGamePaused) OnMouseUpEvent.invoke();
+    } catch (...) {
+    }
+    // The drag ends where it is, without a return, so nothing stays stuck to the finger.
+    ResetState();
+    restoreSortingOrders();
+    return;
+  }
+  if (isPlacedCannotMove || !canDrag) return;
+  if (canCallComplete) {
+    CompleteEvent.invoke();
+    canCallComplete = false;
+    return;
+  }
+  Tweens::kill(&transform());
+  if (canScaleIncrease) Tweens::scale(&transform(), startScale, ChildAnimateSpeed);
+  OnDragEnd();
+  ChildReset();
+  OnMouseUpEvent.invoke();
+}
+
+void BasicDrag::restoreSortingOrders() {
+  SpriteRenderer* sr = thisSR.get();
+  if (!sr) return;
+  sr->sortingOrder = startOrder;
+  for (auto& c : childSprite)
+    if (c) c->sortingOrder = startOrder + 1;
+}
+
+void BasicDrag::OnDragEnd() {
+  ResetState();
+  if (canReturn) {
+    Ref<BasicDrag> self = this;
+    Tweens::move(&transform(), startPos, returnTime).onComplete([self] {
+      if (BasicDrag* d = self.get()) d->restoreSortingOrders();
+    });
+  } else {
+    restoreSortingOrders();
+  }
+}
+
+void BasicDrag::ChildReset() {
+  if (Transform* c = Child.get()) {
+    Tweens::kill(c);
+    Tweens::localMove(c, ChildStartPosition, ChildAnimateSpeed);
+    Tweens::localRotate(c, ChildStartRotation, ChildAnimateSpeed);
+    Tweens::scale(c, ChildStartScale, ChildAnimateSpeed);
+    return;
+  }
+  if (Tool_Offset.sqrLength() < 1e-10f) return;
+  Vec3 p = pointerWorldPoint();
+  Vec3 pos = transform().position();
+  cachedMousePosition = {pos.x, p.y, startPos.z};
+  if (dontResetItIsInCollider) return;
+  Vec3 target{clampBox(pos.x - offset.x - Tool_Offset.x, ClampX_L, ClampX_H),
+              clampBox(p.y - offset.y - Tool_Offset.y, ClampY_L, ClampY_H), startPos.z};
+  float t = std::clamp(20.0f * Time::deltaTime(), 0.0f, 1.0f);
+  transform().setPosition(pos + (target - pos) * t);
+}
+
+Routine BasicDrag::Exec() {
+  previousPosition = transform().position();
+  while (true) {
+    Vec3 now = transform().position();
+    isObjectMovingWhileDragging =
+        isDragging && Vec3::distance(now, previousPosition) > dragThreshold;
+    previousPosition = now;
+    co_await waitTemp;
+  }
+}
+
+}  // namespace spruce

@@ -1,0 +1,170 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Action.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/data/Template.h"
+
+namespace engine {
+class Camera;
+class Text;
+class Image;
+class GraphicRaycaster;
+class ParticleSystem;
+}  // namespace engine
+
+namespace spruce {
+
+class LevelData;
+
+// The controller of the game scene: loads the level for the slot being played, runs the level
+// timer from the first touch, offers the revive when time runs out, and ends the play as a win
+// (Complete) or a failure (Fail). The pop-ups, rewarded actions and scene moves live here too.
+class GameManager : public engine::Component {
+  SPRUCE_COMPONENT(GameManager, engine::Component)
+
+  static inline engine::Ref<GameManager> instance;
+
+  engine::Ref<engine::Camera> mainCamera;
+  engine::Ref<engine::Text> TimerTxt;
+  int timeLeft = 0;
+  std::shared_ptr<engine::Template> CompletionHeart;
+  engine::Ref<engine::ParticleSystem> shineParticle;
+  engine::Ref<engine::GraphicRaycaster> MainPanelGraphicRaycaster;
+  std::vector<engine::Ref<engine::GameObject>> MainBtns;
+  engine::Ref<engine::GameObject> TimerBtn;
+  engine::Ref<engine::GameObject> CompletePanel;
+  engine::Ref<engine::Image> Complete_Img;
+  engine::Ref<engine::GameObject> CompleteParticles;
+  std::vector<engine::Ref<engine::GameObject>> CompleteTitles;
+  std::vector<engine::Ref<engine::GameObject>> Stars;
+  engine::Ref<engine::GameObject> FailPanel;
+  engine::Ref<engine::Image> Fail_Img;
+  engine::Ref<engine::GameObject> SkipPanel, SkipPopUp;
+  engine::Ref<engine::GameObject> PausePanel, PausePopUp;
+  engine::Ref<engine::GameObject> RateUsPanel, RateUsPopUp;
+  engine::Ref<engine::GameObject> HintPanel, HintPopUp;
+  engine::Ref<engine::GameObject> HintRewardPanel, HintRewardPopUp;
+  engine::Ref<engine::GameObject> HintBtnAd;
+  engine::Ref<engine::Image> HintPlaceholder;
+  engine::Ref<engine::GameObject> TimerPanel, TimerPopUp;
+  engine::Ref<engine::GameObject> RevivePanel, RevivePopUp;
+  engine::Ref<engine::Text> ReviveTimerTxt;
+  int HintNumber = 0;
+  int StepNumber = 1;
+  bool isComplete = false;
+  bool isPaused = false;
+  engine::Ref<LevelData> Temp, currentLevel;
+  int currentLevelNo = 0;
+  bool timerGiven = false;
+  bool vibrationGiven = false;
+  engine::Action OnSkipCalledEvent;
+  float levelStartTime = 0, levelEndTime = 0;
+  bool isTimerStarted = false;
+  engine::Wait wait1sec{1.0};
+  bool isSkipped = false;
+  engine::RoutineHandle revCo;
+
+  void fields(engine::Fields& f) override;
+  void awake() override;
+  void start() override;
+  void onDestroy() override;
+
+  void LoadLevel();
+  int GiveLevelAccordingToFirebase();
+  engine::Routine StartTimer();
+  void EnableMainBtns();
+  void Complete();
+  void CompleteInner();
+  void DisableDragsOnComplete();
+  void Fail();
+  bool checkForDrag() const;
+  void RecordLevelStartEvent();
+  void RecordLevelCompleteEvent();
+  void RecordLevelFailEvent();
+  void LevelUpdate();
+
+  // Pop-ups (true opens, false closes).
+  void SkipState(bool open);
+  void PauseState(bool open);
+  void TimerState(bool open);
+  void HintState(bool open);
+  void HintRewardState(bool open);
+  void ReviveState(bool open);
+  void RateUsState(bool open);
+  void OpenHint();
+  // Buttons of the pop-ups (a bound button cannot pass a bool, so each direction has a name).
+  void OpenSkip() { SkipState(true); }
+  void CloseSkip() { SkipState(false); }
+  void OpenPause() { PauseState(true); }
+  void ClosePause() { PauseState(false); }
+  void OpenTimer() { TimerState(true); }
+  void CloseTimer() { TimerState(false); }
+  void CloseHint() { HintState(false); }
+  void CloseHintReward() { HintRewardState(false); }
+  void DeclineRevive() { ReviveState(false); }
+  void CloseRateUs() { RateUsState(false); }
+
+  // Rewarded actions.
+  void Skip();
+  void SkipDirectly();
+  void Revive();
+  void Hint();
+  void AddMoreTimer();
+  void SkipReward();
+  void SkipDirectlyReward();
+  void ReviveReward();
+  void HintReward();
+  void AddMoreTimerReward();
+  void SkipReward1SecDelay();
+  void SkipDirectlyReward1SecDelay();
+  void ReviveReward1SecDelay();
+  void HintReward1SecDelay();
+  void AddMoreTimerReward1SecDelay();
+
+  // Moves out of the scene.
+  void Next();
+  void NextWithoutAd();
+  void Home();
+  void HomeFromPause();
+  void HomeFromFail();
+  void HomeFromComplete();
+  void RestartFromFail();
+  void RestartFromComplete();
+
+  // The read-out of a number of seconds: "02:05", or "01:02:05" from an hour on.
+  static std::string timerText(int seconds);
+  // The played slot's index, kept inside the save's records.
+  int playedSlot() const;
+
+ private:
+  enum class Dest { Reload, Menu };
+  engine::Routine startSequence();
+  engine::Routine completionRoutine();
+  engine::Routine reviveCountdown();
+  engine::Routine hintPictureAfterDelay();
+  engine::Routine move(bool showLevel, bool interstitial, Dest dest);
+  void closeOpenPopUps();
+  void openPopUp(const engine::Ref<engine::GameObject>& panel,
+                 const engine::Ref<engine::GameObject>& body);
+  void closePopUp(const engine::Ref<engine::GameObject>& panel,
+                  const engine::Ref<engine::GameObject>& body, std::function<void()> whenClosed);
+  void clickFeedback();
+  void setSfxSources(bool enabled);
+  void muteSfxSources(bool mute);
+  void releaseDrags();
+  void stopTimerPulse();
+  void showMrec(bool show);
+  void requestInterstitial();
+  void sendRewardEvents(const std::string& own);
+  void setTimerText(int seconds);
+  engine::RoutineHandle timerRoutine_;
+  bool completeCalled_ = false;
+};
+
+}  // namespace spruce

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace spruce {
+
+// Level 12's tap-selected paint tool. The game core reads and clears `isDragging`.
+class Lvl12TapPainter : public engine::Component {
+  SPRUCE_COMPONENT(Lvl12TapPainter, engine::Component)
+  bool isDragging = false;
+};
+
+}  // namespace spruce

@@ -1,0 +1,5 @@
+#include "game/scratch/PaintDragNew.h"
+
+namespace spruce {
+SPRUCE_REGISTER(PaintDragNew)
+}
