@@ -314,6 +314,15 @@ struct PhysicsSystem::Impl : b2ContactListener {
         e.ownPlaced = true;
         continue;
       }
+      if (!body->GetContactList()) {
+        // No dynamic body near (Box2D makes contacts only with those, from when their boxes
+        // come close): it is put there directly, and costs Box2D no island of its own.
+        if (d.LengthSquared() > kStillDistance * kStillDistance || std::abs(da) > kStillAngle)
+          body->SetTransform(pose.p, pose.rad());
+        if (body->GetLinearVelocity() != b2Vec2_zero) body->SetLinearVelocity(b2Vec2_zero);
+        if (body->GetAngularVelocity() != 0) body->SetAngularVelocity(0);
+        continue;
+      }
       // Kinematic: the velocity that carries the body to the transform's pose in one step.
       b2Vec2 v =
           d.LengthSquared() > kStillDistance * kStillDistance ? (1.0f / dt) * d : b2Vec2_zero;

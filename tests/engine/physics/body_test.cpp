@@ -277,6 +277,20 @@ TEST_F(BodyTest, MovedColliderWithoutBodyPushesDynamicBodies) {
   EXPECT_NEAR(candy->transform().position().y, kFloorTop + 0.25f, 0.05f);
 }
 
+// A jump further than a body may travel in one step is a teleport: the wall does not sweep
+// across the crate beside it on its way.
+TEST_F(BodyTest, ColliderWithoutBodyJumpingFarDoesNotSweep) {
+  floor(true);
+  GameObject* wall = makeAt(*world, "Wall", {-0.5f, -2.5f, 0});
+  wall->addComponent<BoxCollider2D>()->size = {0.2f, 2};
+  GameObject* c = crate("Crate", {0, kFloorTop + 0.25f, 0});
+  fixedStep(*world, 20);
+  wall->transform().setPosition({3, -2.5f, 0});
+  fixedStep(*world, 20);
+  EXPECT_NEAR(c->transform().position().x, 0, 0.01f);
+  EXPECT_NEAR(c->transform().position().y, kFloorTop + 0.25f, 0.02f);
+}
+
 TEST_F(BodyTest, TurningColliderWithoutBodySweepsBodiesAside) {
   // A paddle turning about its own origin (its outline offset to one side) sweeps a crate
   // up: its kinematic body turns with the angular velocity of the transform's turn.
