@@ -288,14 +288,14 @@ bool Animator::getBool(const std::string& name) const {
 }
 
 float Animator::normalizedTime() const {
-  if (current_ < 0) return 0;
+  if (current_ < 0 || current_ >= int(states.size())) return 0;
   float d = states[size_t(current_)].clip.duration();
   return d > 0 ? time_ / d : 1.0f;
 }
 
 const std::string& Animator::currentState() const {
   static const std::string none;
-  return current_ < 0 ? none : states[size_t(current_)].name;
+  return current_ < 0 || current_ >= int(states.size()) ? none : states[size_t(current_)].name;
 }
 
 void Animator::enter(int state, float time) {
@@ -475,6 +475,7 @@ bool Animator::checkTransitions() {
 
 void Animator::advance(float dt) {
   if (states.empty()) return;
+  if (current_ >= int(states.size())) current_ = -1;  // the states were replaced
   if (current_ < 0) {
     int first = 0;
     for (size_t i = 0; i < states.size(); ++i)

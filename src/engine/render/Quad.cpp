@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace {
+constexpr double kMaxTurnedPixels = 4096.0 * 4096.0;
+}  // namespace
+
 SDL_Color toSdlColor(const Color& c) {
   auto b = [](float v) {
     return uint8_t(std::lround(clamp01(std::isfinite(v) ? v : 0.0f) * 255.0f));
@@ -31,6 +35,7 @@ void addQuad(DrawContext& ctx, const Renderer* source, SDL_Texture* texture, SDL
   if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) ||
       !std::isfinite(bottom))
     return;
+  if (!std::isfinite(angle)) return;
   bool upright = std::abs(angle) < 1e-3;
   if (upright) {
     angle = 0;
@@ -38,6 +43,8 @@ void addQuad(DrawContext& ctx, const Renderer* source, SDL_Texture* texture, SDL
     top = std::round(top), bottom = std::round(bottom);
   }
   if (right - left <= 0 || bottom - top <= 0) return;
+  // A turned copy is first scaled whole by the software renderer: refuse absurd sizes.
+  if (!upright && double(right - left) * double(bottom - top) > kMaxTurnedPixels) return;
   DrawCommand c;
   c.texture = texture;
   c.src = texRect;

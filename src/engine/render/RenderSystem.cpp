@@ -107,7 +107,6 @@ void RenderSystem::execute(SDL_Renderer* r, const std::vector<DrawCommand>& comm
 void RenderSystem::draw(SDL_Renderer* r, int width, int height) {
   World* w = World::current();
   if (!r || !w || width <= 0 || height <= 0) return;
-  ++frame_;
   if (Screen::width() != width || Screen::height() != height) Screen::setOutputSize(width, height);
 
   DrawContext ctx;
@@ -129,7 +128,6 @@ void RenderSystem::draw(SDL_Renderer* r, int width, int height) {
   ctx.rasterPixelsPerUnit = ctx.viewport.h / (2 * kDefaultOrthographicSize);
   float halfW = size * ctx.viewport.w / ctx.viewport.h;
   ctx.worldView = {centre.x - halfW, centre.y - size, 2 * halfW, 2 * size};
-  ctx.frame = frame_;
   commands_.clear();
   masks_.clear();
   ctx.commands = &commands_;

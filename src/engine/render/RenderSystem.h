@@ -52,7 +52,6 @@ class DrawContext {
   float pixelsPerUnit = 1;        // output pixels per world unit now
   float rasterPixelsPerUnit = 1;  // at the default camera size: pictures are rasterised for it
   Rect worldView;                 // the visible world (x, y lower-left)
-  uint64_t frame = 0;
 
   Vec2 toOutput(Vec2 world) const {
     return {viewport.x + viewport.w * 0.5f + (world.x - cameraCentre.x) * pixelsPerUnit,
@@ -125,7 +124,6 @@ class RenderSystem : public System {
   std::vector<DrawCommand> commands_;
   std::vector<MaskShape> masks_;
   std::vector<Item> items_;
-  uint64_t frame_ = 0;
 };
 
 }  // namespace engine

@@ -52,7 +52,7 @@ struct Picture {
   };
   std::vector<Entry> cache;
 
-  static constexpr size_t kMaxSizes = 4;
+  static constexpr size_t kMaxSizes = 12;
   static constexpr int kMaxPixels = 4096;
 
   void fail(const std::string& why) {

@@ -55,7 +55,6 @@ class Sprite : public Asset {
   Rect rect() const { return rect_; }
   // Normalised within rect(), (0, 0) the lower-left corner; the centre by default.
   Vec2 pivot() const { return pivot_; }
-  void setPivot(Vec2 p) { pivot_ = p; }
   // World size of rect().
   Vec2 size() const { return {rect_.w / kUnitsPerWorldUnit, rect_.h / kUnitsPerWorldUnit}; }
   // rect() in the sprite's own space, the pivot at the origin (world units; x, y lower-left).

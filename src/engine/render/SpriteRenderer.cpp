@@ -36,6 +36,7 @@ struct SpriteRenderer::Scratched {
   SDL_Renderer* uploadedTo = nullptr;
   SDL_Texture* texture = nullptr;
   SDL_Rect pending{0, 0, 0, 0};  // raster pixels changed since the last upload
+  uint64_t revision = 0;         // counts changes of `pixels`
 };
 
 // The last CPU-masked picture, reused while nothing it depends on has changed.
@@ -46,7 +47,6 @@ struct SpriteRenderer::Composite {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   uint64_t generation = 0;
-  SDL_Rect area{0, 0, 0, 0};
 };
 
 SpriteRenderer::SpriteRenderer() = default;
@@ -129,6 +129,7 @@ bool SpriteRenderer::refreshScratch(const RasterImage& base) {
     apply(0, 0, s.w, s.h);
     s.uploadedTo = nullptr;  // a full upload follows
     s.pending = {0, 0, s.w, s.h};
+    ++s.revision;
     return true;
   }
 
@@ -157,6 +158,7 @@ bool SpriteRenderer::refreshScratch(const RasterImage& base) {
   if (x1 > x0 && y1 > y0) {
     apply(x0, y0, x1, y1);
     addPending({x0, y0, x1 - x0, y1 - y0});
+    ++s.revision;
   }
   return true;
 }
@@ -218,103 +220,117 @@ void SpriteRenderer::drawPlain(DrawContext& ctx, const Affine2D& world, SDL_Text
     }
 }
 
+bool SpriteRenderer::drawMasked(DrawContext& ctx, const Affine2D& world, const RasterImage& raster,
+                                bool scratched) {
+  SDL_Rect region = regionInRaster(raster);
+  if (region.w <= 0 || region.h <= 0) return true;
+  Affine2D toOutput = rasterToOutput(ctx, world, *sprite_, region, flipX_, flipY_);
+  SDL_Rect area = intersect(
+      coveringPixels(transformedBounds(
+          toOutput, Rect{float(region.x), float(region.y), float(region.w), float(region.h)})),
+      ctx.clip);
+  if (area.w <= 0 || area.h <= 0) return true;
+  std::vector<const MaskShape*> near;
+  SDL_Rect reach{0, 0, 0, 0};  // where the masks near the sprite reach
+  for (const MaskShape& m : ctx.masks()) {
+    if (!m.affects(sortingLayer, sortingOrder)) continue;
+    SDL_Rect o = intersect(m.outputBounds, area);
+    if (o.w <= 0 || o.h <= 0) continue;
+    near.push_back(&m);
+    reach = reach.w > 0 ? unite(reach, o) : o;
+  }
+  const bool inside = maskInteraction_ == SpriteMaskInteraction::VisibleInsideMask;
+  if (near.empty()) return inside;  // outside every mask: drawn plainly by the caller
+  if (inside) area = reach;
+
+  if (!composite_) composite_ = std::make_unique<Composite>();
+  Composite& c = *composite_;
+  TextureStore& store = TextureStore::get();
+  Affine2D inv = toOutput.inverse();
+  int shiftX = 0, shiftY = 0;
+  textureShift(material_, region, shiftX, shiftY);
+  // Everything the composited picture depends on: while it is the same, the last one is reused.
+  std::vector<double> sig = {double(shiftX),
+                             double(shiftY),
+                             double(raster.key),
+                             inv.a,
+                             inv.b,
+                             inv.c,
+                             inv.d,
+                             inv.tx,
+                             inv.ty,
+                             color_.r,
+                             color_.g,
+                             color_.b,
+                             color_.a,
+                             double(area.x),
+                             double(area.y),
+                             double(area.w),
+                             double(area.h),
+                             double(inside),
+                             scratched ? double(scratched_->revision) : -1.0};
+  for (const MaskShape* m : near) {
+    const Affine2D& k = m->outputToImage;
+    sig.insert(sig.end(),
+               {double(m->image->key), k.a, k.b, k.c, k.d, k.tx, k.ty, double(m->cutoff)});
+  }
+  SDL_Texture* existing = store.find(ctx.sdl, c.texKey);
+  bool reuse = sig == c.signature && c.renderer == ctx.sdl && existing && existing == c.texture &&
+               c.generation == store.generation();
+  if (!reuse) {
+    const uint8_t* pixels = scratched ? scratched_->pixels.data() : raster.pixels();
+    const int pitch = scratched ? scratched_->w * 4 : raster.pitch();
+    CompositeSource src{pixels, pitch, region, inv, color_, shiftX, shiftY};
+    compositeMasked(src, near, inside, area, c.buffer);
+    SDL_Texture* t = store.streaming(ctx.sdl, c.texKey, area.w, area.h);
+    if (!t) return true;
+    SDL_Rect upload{0, 0, area.w, area.h};
+    SDL_UpdateTexture(t, &upload, c.buffer.data(), area.w * 4);
+    c.signature = std::move(sig);
+    c.renderer = ctx.sdl;
+    c.texture = t;
+    c.generation = store.generation();
+  }
+  DrawCommand cmd;
+  cmd.texture = c.texture;
+  cmd.src = {0, 0, area.w, area.h};
+  cmd.dst = {float(area.x), float(area.y), float(area.w), float(area.h)};
+  cmd.source = this;
+  ctx.add(cmd);
+  return true;
+}
+
+SDL_Texture* SpriteRenderer::uploadScratch(DrawContext& ctx) {
+  Scratched& s = *scratched_;
+  TextureStore& store = TextureStore::get();
+  SDL_Texture* existing = store.find(ctx.sdl, s.texKey);
+  SDL_Texture* texture = store.streaming(ctx.sdl, s.texKey, s.w, s.h);
+  if (!texture) return nullptr;
+  // A new texture, or one last filled on another renderer, takes the whole picture.
+  bool full = texture != existing || s.uploadedTo != ctx.sdl || texture != s.texture;
+  SDL_Rect up = full ? SDL_Rect{0, 0, s.w, s.h} : s.pending;
+  if (up.w > 0 && up.h > 0) {
+    SDL_UpdateTexture(texture, &up,
+                      s.pixels.data() + (size_t(up.y) * size_t(s.w) + size_t(up.x)) * 4, s.w * 4);
+    lastScratchUpload_ = int64_t(up.w) * up.h;
+  }
+  s.uploadedTo = ctx.sdl;
+  s.texture = texture;
+  s.pending = {0, 0, 0, 0};
+  return texture;
+}
+
 void SpriteRenderer::draw(DrawContext& ctx, const Affine2D& world) {
   if (!sprite_ || !(color_.a > 0)) return;
   const RasterImage* raster = pickRaster(ctx, world);
   if (!raster) return;
-  TextureStore& store = TextureStore::get();
-
-  const bool scratched = scratchMask_ && refreshScratch(*raster);
-  const uint8_t* pixels = scratched ? scratched_->pixels.data() : raster->pixels();
-  const int pitch = scratched ? scratched_->w * 4 : raster->pitch();
   lastScratchUpload_ = 0;
-
-  if (maskInteraction_ != SpriteMaskInteraction::None) {
-    SDL_Rect region = regionInRaster(*raster);
-    if (region.w <= 0 || region.h <= 0) return;
-    Affine2D toOutput = rasterToOutput(ctx, world, *sprite_, region, flipX_, flipY_);
-    SDL_Rect area = intersect(
-        coveringPixels(transformedBounds(
-            toOutput, Rect{float(region.x), float(region.y), float(region.w), float(region.h)})),
-        ctx.clip);
-    if (area.w <= 0 || area.h <= 0) return;
-    std::vector<const MaskShape*> near;
-    SDL_Rect reach{0, 0, 0, 0};  // where the masks near the sprite reach
-    for (const MaskShape& m : ctx.masks()) {
-      if (!m.affects(sortingLayer, sortingOrder)) continue;
-      SDL_Rect o = intersect(m.outputBounds, area);
-      if (o.w <= 0 || o.h <= 0) continue;
-      near.push_back(&m);
-      reach = reach.w > 0 ? unite(reach, o) : o;
-    }
-    const bool inside = maskInteraction_ == SpriteMaskInteraction::VisibleInsideMask;
-    if (near.empty() && inside) return;
-    if (!near.empty()) {
-      if (inside) area = reach;
-      if (!composite_) composite_ = std::make_unique<Composite>();
-      Composite& c = *composite_;
-      Affine2D inv = toOutput.inverse();
-      int shiftX = 0, shiftY = 0;
-      textureShift(material_, region, shiftX, shiftY);
-      std::vector<double> sig = {double(shiftX), double(shiftY), double(raster->key),
-                                 inv.a,          inv.b,          inv.c,
-                                 inv.d,          inv.tx,         inv.ty,
-                                 color_.r,       color_.g,       color_.b,
-                                 color_.a,       double(area.x), double(area.y),
-                                 double(area.w), double(area.h), double(inside)};
-      if (scratched) sig.push_back(double(uintptr_t(pixels)));
-      for (const MaskShape* m : near) {
-        const Affine2D& k = m->outputToImage;
-        sig.insert(sig.end(),
-                   {double(m->image->key), k.a, k.b, k.c, k.d, k.tx, k.ty, double(m->cutoff)});
-      }
-      SDL_Texture* existing = store.find(ctx.sdl, c.texKey);
-      bool reuse = !scratched && sig == c.signature && c.renderer == ctx.sdl && existing &&
-                   existing == c.texture && c.generation == store.generation();
-      if (!reuse) {
-        CompositeSource src{pixels, pitch, region, inv, color_, shiftX, shiftY};
-        compositeMasked(src, near, inside, area, c.buffer);
-        SDL_Texture* t = store.streaming(ctx.sdl, c.texKey, area.w, area.h);
-        if (!t) return;
-        SDL_Rect upload{0, 0, area.w, area.h};
-        SDL_UpdateTexture(t, &upload, c.buffer.data(), area.w * 4);
-        c.signature = std::move(sig);
-        c.renderer = ctx.sdl;
-        c.texture = t;
-        c.generation = store.generation();
-        c.area = area;
-      }
-      DrawCommand cmd;
-      cmd.texture = c.texture;
-      cmd.src = {0, 0, area.w, area.h};
-      cmd.dst = {float(area.x), float(area.y), float(area.w), float(area.h)};
-      cmd.source = this;
-      ctx.add(cmd);
-      return;
-    }
-  }
-
-  SDL_Texture* texture = nullptr;
-  if (scratched) {
-    Scratched& s = *scratched_;
-    SDL_Texture* existing = store.find(ctx.sdl, s.texKey);
-    texture = store.streaming(ctx.sdl, s.texKey, s.w, s.h);
-    if (!texture) return;
-    bool full = texture != existing || s.uploadedTo != ctx.sdl || texture != s.texture;
-    SDL_Rect up = full ? SDL_Rect{0, 0, s.w, s.h} : s.pending;
-    if (up.w > 0 && up.h > 0) {
-      SDL_UpdateTexture(texture, &up,
-                        s.pixels.data() + (size_t(up.y) * size_t(s.w) + size_t(up.x)) * 4, s.w * 4);
-      lastScratchUpload_ = int64_t(up.w) * up.h;
-    }
-    s.uploadedTo = ctx.sdl;
-    s.texture = texture;
-    s.pending = {0, 0, 0, 0};
-  } else {
-    texture = store.textureOf(ctx.sdl, *raster);
-  }
-  if (!texture) return;
-  drawPlain(ctx, world, texture, *raster);
+  const bool scratched = scratchMask_ && refreshScratch(*raster);
+  if (maskInteraction_ != SpriteMaskInteraction::None && drawMasked(ctx, world, *raster, scratched))
+    return;
+  SDL_Texture* texture =
+      scratched ? uploadScratch(ctx) : TextureStore::get().textureOf(ctx.sdl, *raster);
+  if (texture) drawPlain(ctx, world, texture, *raster);
 }
 
 void SpriteRenderer::fields(Fields& f) {

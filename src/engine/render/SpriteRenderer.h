@@ -68,6 +68,11 @@ class SpriteRenderer : public Renderer {
   struct Composite;
   const RasterImage* pickRaster(const DrawContext& ctx, const Affine2D& world) const;
   bool refreshScratch(const RasterImage& base);
+  SDL_Texture* uploadScratch(DrawContext& ctx);
+  // Draws through the sprite masks on the CPU; false when no mask is near and the sprite is
+  // visible outside them (then it is drawn plainly).
+  bool drawMasked(DrawContext& ctx, const Affine2D& world, const RasterImage& raster,
+                  bool scratched);
   void drawPlain(DrawContext& ctx, const Affine2D& world, SDL_Texture* texture,
                  const RasterImage& raster);
   SDL_Rect regionInRaster(const RasterImage& raster) const;

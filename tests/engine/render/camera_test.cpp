@@ -92,8 +92,12 @@ TEST_F(CameraView, TheWorldLandsWhereTheCameraSaysInEveryWindow) {
     Vec2 beside = Screen::referenceToOutput(cam->worldToScreen({1.3f, 2, 0}));
     EXPECT_EQ(f.at(beside), rgb("#FFFFFF")) << "the camera's background";
     engine::Rect v = Screen::viewport();
-    if (v.x >= 1) EXPECT_EQ(f.at(int(v.x) - 1, win.h / 2), rgb("#D9D5CE")) << "a letterbox bar";
-    if (v.y >= 1) EXPECT_EQ(f.at(win.w / 2, int(v.y) - 1), rgb("#D9D5CE")) << "a letterbox bar";
+    if (v.x >= 1) {
+      EXPECT_EQ(f.at(int(v.x) - 1, win.h / 2), rgb("#D9D5CE")) << "a letterbox bar";
+    }
+    if (v.y >= 1) {
+      EXPECT_EQ(f.at(win.w / 2, int(v.y) - 1), rgb("#D9D5CE")) << "a letterbox bar";
+    }
   }
 }
 

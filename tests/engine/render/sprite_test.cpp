@@ -147,24 +147,29 @@ TEST_F(SpriteDrawing, FlipsTurnsAndOffsetsMoveTheQuadrants) {
     const char* what;
     bool flipX, flipY;
     float degrees;
+    float scaleX;
     Vec2 offset;
     Rgba topLeft, topRight, bottomLeft, bottomRight;
   } cases[] = {
-      {"plain", false, false, 0, {0, 0}, red, green, blue, yellow},
-      {"flip x", true, false, 0, {0, 0}, green, red, yellow, blue},
-      {"flip y", false, true, 0, {0, 0}, blue, yellow, red, green},
-      {"both flips", true, true, 0, {0, 0}, yellow, blue, green, red},
-      {"a quarter turn anticlockwise", false, false, 90, {0, 0}, green, yellow, red, blue},
-      {"half a turn", false, false, 180, {0, 0}, yellow, blue, green, red},
-      {"offset half across", false, false, 0, {0.5f, 0}, green, red, yellow, blue},
-      {"offset half up", false, false, 0, {0, 0.5f}, blue, yellow, red, green},
-      {"offset wraps past 1", false, false, 0, {1.5f, -2.5f}, yellow, blue, green, red},
+      {"plain", false, false, 0, 2, {0, 0}, red, green, blue, yellow},
+      {"flip x", true, false, 0, 2, {0, 0}, green, red, yellow, blue},
+      {"flip y", false, true, 0, 2, {0, 0}, blue, yellow, red, green},
+      {"both flips", true, true, 0, 2, {0, 0}, yellow, blue, green, red},
+      {"a quarter turn anticlockwise", false, false, 90, 2, {0, 0}, green, yellow, red, blue},
+      {"half a turn", false, false, 180, 2, {0, 0}, yellow, blue, green, red},
+      {"offset half across", false, false, 0, 2, {0.5f, 0}, green, red, yellow, blue},
+      {"offset half up", false, false, 0, 2, {0, 0.5f}, blue, yellow, red, green},
+      {"offset wraps past 1", false, false, 0, 2, {1.5f, -2.5f}, yellow, blue, green, red},
+      {"a mirrored scale", false, false, 0, -2, {0, 0}, green, red, yellow, blue},
+      {"a mirrored scale flipped back", true, false, 0, -2, {0, 0}, red, green, blue, yellow},
+      {"mirrored and turned", false, false, 90, -2, {0, 0}, red, blue, green, yellow},
   };
   SpriteRenderer* sr = quadrants();
   for (const Case& c : cases) {
     sr->setFlipX(c.flipX);
     sr->setFlipY(c.flipY);
     sr->transform().setLocalRotationZ(c.degrees);
+    sr->transform().setLocalScale({c.scaleX, 2, 1});
     sr->material().mainTextureOffset = c.offset;
     Frame f(*world);
     EXPECT_EQ(f.at(px(-0.5f, 0.5f)), c.topLeft) << c.what;

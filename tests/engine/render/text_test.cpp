@@ -78,12 +78,24 @@ TEST(TextCacheTest, AlignsInItsRectangle) {
     EXPECT_LE(ink.y + ink.h, box.y + box.h + 1);
     // The ink sits a glyph's side bearing or line gap in from the edges it is aligned to.
     float cx = ink.x + ink.w / 2.0f, cy = ink.y + ink.h / 2.0f;
-    if (c.h == 0) EXPECT_LE(ink.x - box.x, 6);
-    if (c.h == 1) EXPECT_NEAR(cx, box.x + box.w / 2, 3);
-    if (c.h == 2) EXPECT_LE(box.x + box.w - (ink.x + ink.w), 6);
-    if (c.v == 0) EXPECT_LE(ink.y - box.y, 16);
-    if (c.v == 1) EXPECT_NEAR(cy, box.y + box.h / 2, 8);
-    if (c.v == 2) EXPECT_LE(box.y + box.h - (ink.y + ink.h), 16);
+    if (c.h == 0) {
+      EXPECT_LE(ink.x - box.x, 6);
+    }
+    if (c.h == 1) {
+      EXPECT_NEAR(cx, box.x + box.w / 2, 3);
+    }
+    if (c.h == 2) {
+      EXPECT_LE(box.x + box.w - (ink.x + ink.w), 6);
+    }
+    if (c.v == 0) {
+      EXPECT_LE(ink.y - box.y, 16);
+    }
+    if (c.v == 1) {
+      EXPECT_NEAR(cy, box.y + box.h / 2, 8);
+    }
+    if (c.v == 2) {
+      EXPECT_LE(box.y + box.h - (ink.y + ink.h), 16);
+    }
   }
 }
 
