@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -398,6 +399,11 @@ bool App::screenshot(const std::string& path, int width, int height) {
 
 int App::runHeadless() {
   stepSeconds(options_.seconds);
+  if (world_->sceneLoadFailed()) {
+    std::fprintf(stderr, "spruce: a scene could not be loaded; see the log above\n");
+    quit();
+    return 2;
+  }
   if (!options_.screenshotFile.empty() &&
       !screenshot(options_.screenshotFile, options_.screenshotWidth, options_.screenshotHeight))
     return 3;

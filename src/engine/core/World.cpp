@@ -281,7 +281,10 @@ bool World::loadSceneNow(int index) {
   }
   activeScene_ = index;
   bool ok = sceneLoader_(*this, index);
-  if (!ok) Log::error("loadScene: scene " + std::to_string(index) + " could not be loaded");
+  if (!ok) {
+    sceneLoadFailed_ = true;
+    Log::error("loadScene: scene " + std::to_string(index) + " could not be loaded");
+  }
   return ok;
 }
 

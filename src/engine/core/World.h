@@ -97,6 +97,8 @@ class World {
   int pendingScene() const { return pendingScene_; }
   // Loads now (used at boot); returns false when the loader failed.
   bool loadSceneNow(int index);
+  // A scene that failed to load during the run (its template was damaged or missing).
+  bool sceneLoadFailed() const { return sceneLoadFailed_; }
 
   // App events, to every active and enabled component in creation order.
   void raiseApplicationPause(bool paused);
@@ -159,6 +161,7 @@ class World {
   int activeScene_ = -1;
   int pendingScene_ = -1;
   bool quitRequested_ = false;
+  bool sceneLoadFailed_ = false;
   bool suspended_ = false;
   uint64_t nextComponentSeq_ = 1;
   World* previous_ = nullptr;

@@ -54,7 +54,7 @@ Color Graphic::effectiveColor() const {
 void Image::fields(Fields& f) {
   Super::fields(f);
   f("sprite", sprite);
-  f("type", type);
+  f("imageType", type);  // "type" names the component itself
   f("fillMethod", fillMethod);
   f("fillAmount", fillAmount);
   f("fillOrigin", fillOrigin);

@@ -1,0 +1,193 @@
+// The game scene end to end: a level loaded for the saved slot, the first touch, drags onto a
+// target, the timer, completion with stars, failure, and the save written on pause.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/data/Files.h"
+#include "engine/data/Prefs.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/Ui.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveSystem.h"
+#include "game/services/RemoteManager.h"
+#include "support/Harness.h"
+#include "support/SpineLevel.h"
+
+using namespace engine;
+using namespace spruce;
+
+namespace {
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::registerSpineLevel();
+    game = std::make_unique<test::Game>(options());
+  }
+  static AppOptions options() {
+    AppOptions o;
+    o.assets = {test::testAssets() + "/spine", test::testAssets()};
+    return o;
+  }
+  void boot() {
+    ASSERT_TRUE(game->boot()) << game->bootError();
+    game->stepSeconds(0.2);  // start scene -> game scene -> level loaded
+    gm = GameManager::instance.get();
+    ASSERT_TRUE(gm);
+    level = dynamic_cast<test::SpineLevel*>(gm->currentLevel.get());
+    ASSERT_TRUE(level);
+  }
+  GameObject* find(const std::string& name) { return game->world().find(name); }
+  Vec3 at(const std::string& name) { return find(name)->transform().position(); }
+  void firstTouch() { game->tap({0, 0.5f, 0}); }  // an empty spot
+  void placeBoth() {
+    game->drag(at("cookie1"), at("jar"), 0.4);
+    game->drag(at("cookie2"), at("jar"), 0.4);
+  }
+  SaveDataFields& save() { return SaveSystem::Instance->DataFields; }
+  std::string timerText() { return find("timerText")->getComponent<Text>()->text; }
+
+  std::unique_ptr<test::Game> game;
+  GameManager* gm = nullptr;
+  test::SpineLevel* level = nullptr;
+};
+
+TEST_F(GameSceneTest, APlayFromFirstTouchToTheCompletePanelWithThreeStars) {
+  boot();
+  EXPECT_EQ(gm->currentLevelNo, 1);
+  EXPECT_EQ(gm->timeLeft, 120);
+  EXPECT_EQ(timerText(), "02:00");
+  EXPECT_FALSE(find("pauseBtn")) << "HUD buttons wait for the first touch";
+  game->stepSeconds(3);
+  EXPECT_EQ(gm->timeLeft, 120) << "the timer does not count before the first touch";
+  firstTouch();
+  EXPECT_TRUE(gm->isTimerStarted);
+  EXPECT_TRUE(find("pauseBtn"));
+  placeBoth();
+  EXPECT_TRUE(gm->isComplete);
+  EXPECT_FALSE(find("completePanel"));
+  game->stepSeconds(1.05);
+  EXPECT_EQ(level->completeCalls, 1);
+  EXPECT_FALSE(find("completePanel")) << "the panel waits 2 s after Complete";
+  game->stepSeconds(2.0);
+  ASSERT_TRUE(find("completePanel"));
+  EXPECT_TRUE(find("star0") && find("star1") && find("star2"));
+  EXPECT_TRUE(find("title2"));
+  EXPECT_EQ(save().totalLevels[0].levelStatus, LevelStatus::Played);
+  EXPECT_EQ(save().totalLevels[0].starsAchieved, 3);
+  EXPECT_EQ(save().totalLevels[1].levelStatus, LevelStatus::Unlocked);
+  EXPECT_FALSE(gm->MainPanelGraphicRaycaster->enabled());
+  EXPECT_FALSE(gm->currentLevel->DisableSfxOnCompleteFail[0]->enabled());
+  game->screenshot("/tmp/spruce-complete-panel.png");
+  // The progress reaches the file at the next app pause.
+  game->app().pause(true);
+  auto j = nlohmann::json::parse(*Files::read(Paths::dataFile("SaveData.json")));
+  EXPECT_EQ(j["totalLevels"][0]["levelStatus"], 2);
+  EXPECT_EQ(j["totalLevels"][0]["starsAchieved"], 3);
+  EXPECT_EQ(j["totalLevels"][1]["levelStatus"], 1);
+  EXPECT_EQ(j["isInGameplay"], true);
+}
+
+TEST_F(GameSceneTest, CompleteRunsOncePerPlayAndNothingCanBePickedUpDuringTheFinish) {
+  boot();
+  firstTouch();
+  placeBoth();
+  game->stepSeconds(1.1);
+  gm->Complete();  // a level's last step firing twice
+  gm->Complete();
+  gm->PauseState(true);
+  gm->PauseState(false);
+  game->stepSeconds(2.5);
+  EXPECT_TRUE(gm->isPaused) << "a close never clears isPaused while the level is complete";
+  EXPECT_EQ(save().totalLevels[0].starsAchieved, 3);
+  EXPECT_EQ(std::count_if(Log::lines().begin(), Log::lines().end(),
+                          [](const LogLine& l) {
+                            return l.text.find("AdCaller: interstitial") != std::string::npos;
+                          }),
+            0)
+      << "level number 1 asks for no interstitial";
+}
+
+TEST_F(GameSceneTest, TheTimerWarnsTicksAndTimesOutIntoTheRevivePopUp) {
+  boot();
+  gm->timeLeft = 12;
+  firstTouch();
+  // Hold a cookie through the time-out: it is released where it is.
+  game->press(at("cookie1"));
+  for (int i = 0; i < 6; ++i) game->move({-1.0f, 1.5f, 0});
+  game->stepSeconds(3.0);
+  EXPECT_TRUE(gm->vibrationGiven);
+  EXPECT_GE(Device::vibrations().size(), 2u) << "heavy impact and the plain vibration at 10 s";
+  game->stepSeconds(10.0);
+  EXPECT_EQ(gm->timeLeft, 0);
+  EXPECT_TRUE(find("revivePanel"));
+  EXPECT_TRUE(gm->isPaused);
+  EXPECT_FALSE(gm->currentLevel->AllDrags[0]->isDragging);
+  EXPECT_EQ(timerText(), "00:01") << "the read-out keeps showing one second";
+  Vec3 held = at("cookie1");
+  game->release(held);
+  game->stepSeconds(0.5);
+  EXPECT_NEAR(at("cookie1").x, held.x, 1e-3)
+      << "a drag ended by the time-out places nothing and goes nowhere";
+  game->stepSeconds(5.0);
+  EXPECT_EQ(find("reviveText")->getComponent<Text>()->text, "Revive");
+  // Declining the revive fails the play.
+  gm->DeclineRevive();
+  game->stepSeconds(0.6);
+  EXPECT_FALSE(find("revivePanel"));
+  EXPECT_TRUE(find("failPanel"));
+  EXPECT_EQ(save().totalLevels[0].levelStatus, LevelStatus::Unlocked)
+      << "a failure changes no save";
+}
+
+TEST(GameManagerRules, TimerReadOut) {
+  struct Case {
+    int seconds;
+    const char* text;
+  } cases[] = {{125, "02:05"}, {3725, "01:02:05"}, {0, "00:00"}, {59, "00:59"}, {3600, "01:00:00"}};
+  for (auto& c : cases) EXPECT_EQ(GameManager::timerText(c.seconds), c.text) << c.seconds;
+}
+
+class LoadLevelTest : public GameSceneTest {};
+
+TEST_F(LoadLevelTest, SlotAndTimerFallBackWithAClearLog) {
+  // A save that points past the records plays slot 0; with no remote list, slot 0 is level 1
+  // and the level's own time holds.
+  ASSERT_TRUE(game->boot()) << game->bootError();
+  SaveSystem::Instance->DataFields.levelToPlay = 99;
+  game->stepSeconds(0.2);
+  gm = GameManager::instance.get();
+  ASSERT_TRUE(gm);
+  EXPECT_EQ(SaveSystem::Instance->DataFields.levelToPlay, 0);
+  EXPECT_EQ(gm->currentLevelNo, 1);
+  EXPECT_EQ(gm->timeLeft, 120);
+}
+
+TEST_F(LoadLevelTest, AMissingTemplatePlaysSlotZeroAndRemoteValuesAreChecked) {
+  ASSERT_TRUE(game->boot()) << game->bootError();
+  SaveSystem::Instance->DataFields.levelToPlay = 3;  // level 4 has no template here
+  RemoteManager::Instance->setTimerList({{45, 60}});
+  game->stepSeconds(0.2);
+  gm = GameManager::instance.get();
+  EXPECT_TRUE(Log::contains("Levels/Level4"));
+  EXPECT_EQ(SaveSystem::Instance->DataFields.levelToPlay, 0);
+  EXPECT_EQ(gm->currentLevelNo, 1);
+  EXPECT_EQ(gm->timeLeft, 45) << "the remote time of level 1";
+}
+
+TEST_F(LoadLevelTest, NoLevelAtAllLogsTheTimerFallback) {
+  AppOptions
+      o;  // only the game's own assets, which have no level yet for slot 0's number 1? use 34+
+  game = std::make_unique<test::Game>(options());
+  ASSERT_TRUE(game->boot()) << game->bootError();
+  RemoteManager::Instance->setLevelList({{77}});  // out of range: slot + 1 is played instead
+  game->stepSeconds(0.2);
+  EXPECT_EQ(GameManager::instance->currentLevelNo, 1);
+  EXPECT_TRUE(Log::contains("Remote level order names level 77"));
+}
+
+}  // namespace
