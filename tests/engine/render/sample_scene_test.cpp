@@ -70,7 +70,9 @@ TEST_F(SampleScene, DrawsCleanly) {
 
 // The app's own screenshot path (`--screenshot`) draws the same picture.
 TEST(SampleSceneApp, TheHeadlessScreenshotDrawsEverything) {
-  Game game;
+  spruce::AppOptions options;  // an empty scene, so the sample is all there is
+  options.assets = {spruce::test::testAssets() + "/blank", spruce::test::testAssets()};
+  Game game(options);
   ASSERT_TRUE(game.boot()) << game.bootError();
   auto t = engine::Template::load("render/sample");
   ASSERT_TRUE(t);
