@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/physics/PhysicsTestSupport.h"
+#include "support/PointerScript.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "support/Harness.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsTestSupport.h"
+#include "support/PointerScript.h"
 #include "engine/physics/PointerSystem.h"
 #include "engine/render/Renderer.h"
 #include "support/Harness.h"

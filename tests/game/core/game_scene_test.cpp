@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/data/Files.h"
@@ -144,6 +145,98 @@ TEST_F(GameSceneTest, TheTimerWarnsTicksAndTimesOutIntoTheRevivePopUp) {
       << "a failure changes no save";
 }
 
+TEST_F(GameSceneTest, StarsFollowHowThePlayWasWonAndNeverGoDown) {
+  struct Case {
+    const char* name;
+    int saved;
+    bool hint, timer, skipped;
+    int shown, after;
+  };
+  std::vector<Case> cases = {
+      {"clean", 0, false, false, false, 3, 3},
+      {"hint bought", 0, true, false, false, 2, 2},
+      {"extra time or revive", 0, false, true, false, 2, 2},
+      {"skipped", 0, false, false, true, 1, 1},
+      {"replay with a hint", 3, true, false, false, 2, 3},
+      {"replay skipped", 2, false, false, true, 1, 2},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    boot();
+    auto& slot = save().totalLevels[0];
+    slot.starsAchieved = c.saved;
+    slot.hintGiven = c.hint;
+    gm->timerGiven = c.timer;
+    gm->isSkipped = c.skipped;
+    gm->CompleteInner();
+    int shown = 0;
+    for (auto& star : gm->Stars) shown += star->activeSelf();
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_TRUE(gm->CompleteTitles[size_t(c.shown - 1)]->activeSelf());
+    EXPECT_EQ(slot.starsAchieved, c.after);
+  }
+}
+
+TEST_F(GameSceneTest, TheCompleteEventsGoOutInOrderAndOncePerInstall) {
+  boot();
+  firstTouch();
+  placeBoth();
+  game->stepSeconds(3.2);
+  std::vector<std::string> lines;
+  std::istringstream in(*Files::read(Paths::dataFile("services.jsonl")));
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  auto index = [&](const std::string& fragment) {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(fragment) != std::string::npos) return int(i);
+    return -1;
+  };
+  int start = index(R"("status":"Start","progression":"Level1")");
+  int complete = index(R"("status":"Complete","progression":"Level1")");
+  int design = index(R"("id":"Level_Complete1")");
+  int playtime = index(R"("id":"NewPlaytime_lvl1")");
+  ASSERT_GE(start, 0);
+  EXPECT_LT(start, complete);
+  EXPECT_LT(complete, design);
+  EXPECT_LT(design, playtime) << "the play-time event goes out with the complete panel";
+  EXPECT_EQ(Prefs::getInt("LevelStatusComplete1"), 1);
+}
+
+TEST_F(GameSceneTest, AScriptedHeadlessRunEndsOnTheCompletePanel) {
+  // The same play by an --input script in reference pixels, as `spruce --headless` runs it.
+  test::TempDir dir;
+  auto px = [](Vec3 w) {
+    return Vec2{(w.x / (5.0f * 9.0f / 16.0f) + 1.0f) * 0.5f * 1080.0f,
+                (1.0f - w.y / 5.0f) * 0.5f * 1920.0f};
+  };
+  std::ostringstream script;
+  double t = 0.5;
+  auto ev = [&](const char* type, Vec3 w) {
+    Vec2 p = px(w);
+    script << "{\"t\":" << t << ",\"type\":\"" << type << "\",\"x\":" << p.x << ",\"y\":" << p.y
+           << "}\n";
+    t += 1.0 / 60.0;
+  };
+  ev("down", {0, 0.5f, 0});
+  ev("up", {0, 0.5f, 0});
+  for (Vec3 from : {Vec3{-1.5f, 2, 0}, Vec3{1.5f, 2, 0}}) {
+    ev("down", from);
+    for (int i = 1; i <= 30; ++i)
+      ev("move", Vec3::lerp(from, {0, -2, 0}, std::min(1.0f, i / 20.0f)));
+    ev("up", {0, -2, 0});
+    t += 0.2;
+  }
+  std::ofstream(dir.file("play.jsonl")) << script.str();
+  AppOptions o = options();
+  o.inputFile = dir.file("play.jsonl");
+  game = std::make_unique<test::Game>(o);
+  ASSERT_TRUE(game->boot()) << game->bootError();
+  game->stepSeconds(t + 3.5);
+  ASSERT_TRUE(find("completePanel"));
+  EXPECT_TRUE(find("star2"));
+  EXPECT_EQ(save().totalLevels[0].starsAchieved, 3);
+}
+
 TEST(GameManagerRules, TimerReadOut) {
   struct Case {
     int seconds;
@@ -179,15 +272,20 @@ TEST_F(LoadLevelTest, AMissingTemplatePlaysSlotZeroAndRemoteValuesAreChecked) {
   EXPECT_EQ(gm->timeLeft, 45) << "the remote time of level 1";
 }
 
-TEST_F(LoadLevelTest, NoLevelAtAllLogsTheTimerFallback) {
-  AppOptions
-      o;  // only the game's own assets, which have no level yet for slot 0's number 1? use 34+
-  game = std::make_unique<test::Game>(options());
+TEST_F(LoadLevelTest, ARemoteLevelOutOfRangePlaysSlotPlusOne) {
   ASSERT_TRUE(game->boot()) << game->bootError();
-  RemoteManager::Instance->setLevelList({{77}});  // out of range: slot + 1 is played instead
+  RemoteManager::Instance->setLevelList({{77}});
   game->stepSeconds(0.2);
   EXPECT_EQ(GameManager::instance->currentLevelNo, 1);
   EXPECT_TRUE(Log::contains("Remote level order names level 77"));
+}
+
+TEST_F(LoadLevelTest, NoLevelAtAllLogsTheTimerFallback) {
+  game = std::make_unique<test::Game>();  // no level templates on the asset path
+  ASSERT_TRUE(game->boot()) << game->bootError();
+  game->stepSeconds(0.2);
+  EXPECT_TRUE(Log::contains("Level Data Not Found For Timer", LogLevel::Error));
+  EXPECT_EQ(GameManager::instance->timeLeft, 180);
 }
 
 }  // namespace
