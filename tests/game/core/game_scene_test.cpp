@@ -281,7 +281,9 @@ TEST_F(LoadLevelTest, ARemoteLevelOutOfRangePlaysSlotPlusOne) {
 }
 
 TEST_F(LoadLevelTest, NoLevelAtAllLogsTheTimerFallback) {
-  game = std::make_unique<test::Game>();  // no level templates on the asset path
+  AppOptions o;  // a damaged level 1: nothing to play
+  o.assets = {test::testAssets() + "/broken"};
+  game = std::make_unique<test::Game>(o);
   ASSERT_TRUE(game->boot()) << game->bootError();
   game->stepSeconds(0.2);
   EXPECT_TRUE(Log::contains("Level Data Not Found For Timer", LogLevel::Error));
