@@ -22,13 +22,15 @@ namespace spruce::test {
 
 class LevelPlay {
  public:
-  // Boots the game and enters the level of menu slot `slot` (slot 0 is level 1).
-  explicit LevelPlay(int slot) {
+  // Boots the game and enters the level of menu slot `slot` (slot 0 is level 1); `beforeLevel`
+  // runs once the game is up and before the level loads (stored keys of an earlier play).
+  explicit LevelPlay(int slot, const std::function<void()>& beforeLevel = {}) {
     AppOptions o;
     o.assets = {gameAssets()};
     game = std::make_unique<Game>(o);
     booted = game->boot();
     if (!booted) return;
+    if (beforeLevel) beforeLevel();
     SaveSystem::Instance->DataFields.levelToPlay = slot;
     game->stepSeconds(0.2);
   }

@@ -33,6 +33,8 @@ class LevelBase : public LevelData {
   // often it is called.
   virtual void LevelComplete();
   bool levelCompleteRan() const { return levelCompleteRan_; }
+  // AllClips[clip] on effect source `source` after `delay`; a bad index logs and plays nothing.
+  void playClip(int source, int clip, float delay = 0) const;
 
  protected:
   // The common start: the level's music, hint 0 (and step 1 for the levels that count steps),
@@ -46,8 +48,6 @@ class LevelBase : public LevelData {
   // The last step is done: the game manager's complete and paused flags set at once when
   // `lockPlay` (every drag and tap stops), and LevelComplete after `delay`.
   void finishLevel(float delay, bool lockPlay = true);
-  // AllClips[clip] on effect source `source` after `delay`; a bad index logs and plays nothing.
-  void playClip(int source, int clip, float delay = 0) const;
 
  private:
   bool levelCompleteRan_ = false;

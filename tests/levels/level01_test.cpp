@@ -1,0 +1,214 @@
+// Level 1, garbage, played in the whole game by pointer input: the tutorial of the first play,
+// the dustbins, 25 pieces of garbage into the bins of their kinds, the brush readied, and the
+// finish once the floor is clean.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/data/Prefs.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/BasicDrag.h"
+#include "game/levels/level01/Level1.h"
+#include "game/levels/level01/Lvl1DetectBin.h"
+#include "game/levels/level01/Lvl1DetectDustbinTarget.h"
+#include "game/levels/level01/Lvl1PlaceDustbin.h"
+#include "levels/LevelPlay.h"
+
+using namespace engine;
+using namespace spruce;
+
+namespace {
+
+class Level1Play : public ::testing::Test {
+ protected:
+  // A first play on a fresh install, or a later one (the tutorial already seen).
+  void start(bool tutorialSeen) {
+    play = std::make_unique<test::LevelPlay>(0, [tutorialSeen] {
+      if (tutorialSeen) Prefs::setInt("Level1Tut", 1);
+    });
+    ASSERT_TRUE(play->booted) << play->game->bootError();
+    level = play->level<Level1>();
+    ASSERT_TRUE(level) << "slot 0 plays Level1";
+    play->game->stepSeconds(0.7);  // the start routine's frame and wait
+  }
+  Vec3 at(const Ref<Transform>& t) { return t->position(); }
+  bool handShown() { return level->Hand->gameObject().activeInHierarchy(); }
+  Lvl1DetectDustbinTarget* dustbin(const Ref<BasicDrag>& d) {
+    return d->gameObject().getComponent<Lvl1DetectDustbinTarget>();
+  }
+  void placeDustbin(const Ref<BasicDrag>& drag, const Ref<Transform>& spot) {
+    play->game->dragPath({drag->transform().position(), {0, -1.0f, 0}, at(spot)}, 0.3);
+  }
+  void placeBothDustbins() {
+    placeDustbin(level->DustbinFruitDrag, level->DustbinFruitTarget);
+    placeDustbin(level->DustbinBottleDrag, level->DustbinBottleTarget);
+    play->game->stepSeconds(0.6);  // set down, mouths open
+  }
+  // Throws item i into the bin of `kind` (its own kind unless told otherwise).
+  void throwItem(size_t i, double secondsPerLeg = 0.3, int kind = -1) {
+    Lvl1DetectBin* det = level->AllItemDetectors[i].get();
+    Lvl1ItemBinType k = kind < 0 ? det->itemType : Lvl1ItemBinType(kind);
+    Vec3 from = det->transform().position();
+    Vec3 to = level->headOf(k)->position();
+    play->game->dragPath({from, {from.x * 0.6f, 0.9f, 0}, to}, secondsPerLeg);
+  }
+
+  std::unique_ptr<test::LevelPlay> play;
+  Level1* level = nullptr;
+};
+
+TEST_F(Level1Play, FirstPlayTeachesEachMoveAndEndsOnTheCompletePanel) {
+  start(false);
+  GameManager* gm = play->gm();
+  EXPECT_TRUE(level->isTutActive);
+  EXPECT_EQ(Prefs::getInt("Level1Tut"), 1) << "stored when the tutorial begins";
+  EXPECT_EQ(gm->StepNumber, 1);
+  EXPECT_EQ(gm->HintNumber, 0);
+  ASSERT_TRUE(play->stepUntil([&] { return handShown(); }, 1.0)) << "the hand shows the first move";
+  play->game->stepSeconds(0.6);
+  play->shot("level01-start");
+
+  // The bottle dustbin cannot be picked up before the fruit dustbin stands.
+  Vec3 bottleHome = level->DustbinBottle->position();
+  play->game->drag(bottleHome, at(level->DustbinBottleTarget));
+  EXPECT_NEAR((level->DustbinBottle->position() - bottleHome).length(), 0, 1e-4);
+  EXPECT_FALSE(dustbin(level->DustbinBottleDrag)->isPlaced);
+
+  placeDustbin(level->DustbinFruitDrag, level->DustbinFruitTarget);
+  EXPECT_TRUE(level->isDustbinFruitPlaced);
+  EXPECT_TRUE(level->DustbinBottleDrag->canDrag) << "now the bottle dustbin may go";
+  play->game->stepSeconds(1.0);
+  EXPECT_TRUE(handShown()) << "the hand moves on to the bottle dustbin";
+  placeDustbin(level->DustbinBottleDrag, level->DustbinBottleTarget);
+  EXPECT_TRUE(level->isDustbinBottlePlaced);
+  play->game->stepSeconds(0.6);
+  EXPECT_EQ(gm->HintNumber, 1);
+  EXPECT_EQ(gm->StepNumber, 2);
+  EXPECT_TRUE(level->DustbinFruitHead->gameObject().activeInHierarchy()) << "its mouth is open";
+
+  // The garbage is taught one item at a time, in list order.
+  size_t n = level->AllItemDrags.size();
+  ASSERT_EQ(n, 25u);
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = i + 1; j < n; ++j)
+      ASSERT_FALSE(level->AllItemDrags[j]->canDrag) << "item " << j << " waits its turn";
+    ASSERT_TRUE(level->AllItemDrags[i]->canDrag) << "item " << i;
+    throwItem(i);
+    ASSERT_TRUE(level->AllItemDetectors[i]->isPlaced) << "item " << i;
+    if (i == 12) {
+      play->game->stepSeconds(0.8);
+      play->shot("level01-midway");
+    }
+    if (i + 1 < n) EXPECT_NE(gm->HintNumber, 2) << "the brush waits for the last kind";
+  }
+  EXPECT_EQ(level->fruitsThrown, 8);
+  EXPECT_EQ(level->papersThrown, 7);
+  EXPECT_EQ(level->bottlesThrown, 10);
+  EXPECT_EQ(gm->HintNumber, 2);
+  EXPECT_EQ(gm->StepNumber, 3);
+  play->game->stepSeconds(0.8);
+  EXPECT_TRUE(level->Hearts1[0]->activeSelf());
+  EXPECT_NEAR(level->Hearts1[0]->transform().localScale().x, 0.33f, 1e-3);
+  EXPECT_TRUE(level->HandForBrush->gameObject().activeInHierarchy())
+      << "the hand points at the brush";
+  EXPECT_FALSE(level->AllItemDetectors[0]->gameObject().activeSelf()) << "thrown items are gone";
+  play->shot("level01-brush-ready");
+
+  // PENDING(rub tool): rubbing the floor with the brush raises its OnScratchComplete, bound in
+  // the template to BrushComplete. Until the rub tool lands, the test raises it itself.
+  double clean = play->now();
+  level->BrushComplete();
+  EXPECT_TRUE(gm->isPaused);
+  EXPECT_FALSE(level->HandForBrush->gameObject().activeInHierarchy());
+  play->stepUntil([&] { return play->now() >= clean + 3.4; }, 4);
+  EXPECT_FALSE(level->levelCompleteRan());
+  EXPECT_TRUE(gm->isComplete) << "set when the camera has arrived";
+  EXPECT_NEAR(gm->mainCamera->transform().localPosition().y, 0.8f, 1e-4);
+  EXPECT_TRUE(level->Hearts[0]->activeSelf());
+  play->stepUntil([&] { return play->now() >= clean + 3.6; }, 1);
+  EXPECT_TRUE(level->levelCompleteRan()) << "3.5 s after the floor is clean";
+  ASSERT_TRUE(play->stepUntil([&] { return play->find("completePanel") != nullptr; }, 3));
+  play->game->stepSeconds(0.6);
+  EXPECT_TRUE(play->find("star0") && play->find("star1") && play->find("star2"));
+  EXPECT_EQ(SaveSystem::Instance->DataFields.totalLevels[0].starsAchieved, 3);
+  play->shot("level01-complete");
+
+  // Step events in the order the steps finished (the kinds finish in the list's order).
+  auto events = test::LevelPlay::designEvents("Garbage");
+  ASSERT_EQ(events.size(), 8u);
+  EXPECT_EQ(events[0], "GarbageStart");
+  EXPECT_EQ(events[1], "Garbage_Step1a_Comp");
+  EXPECT_EQ(events[2], "Garbage_Step1b_Comp");
+  std::vector<std::string> kinds(events.begin() + 3, events.begin() + 6);
+  std::sort(kinds.begin(), kinds.end());
+  EXPECT_EQ(kinds, (std::vector<std::string>{"Garbage_Step2a_Comp", "Garbage_Step2b_Comp",
+                                             "Garbage_Step2c_Comp"}));
+  EXPECT_EQ(events[6], "Garbage_Step3_Comp");
+  EXPECT_EQ(events[7], "GarbageComplete");
+}
+
+TEST_F(Level1Play, ASecondPlayHasNoHandAndBothDustbinsFromTheStart) {
+  start(false);
+  placeDustbin(level->DustbinFruitDrag, level->DustbinFruitTarget);
+  // Leave the first play and play again: the tutorial is not shown twice.
+  play->gm()->RestartFromFail();
+  Level1* first = level;
+  ASSERT_TRUE(
+      play->stepUntil([&] { return play->level<Level1>() && play->level<Level1>() != first; }, 6));
+  level = play->level<Level1>();
+  play->game->stepSeconds(1.5);
+  EXPECT_FALSE(level->isTutActive);
+  EXPECT_FALSE(handShown());
+  EXPECT_TRUE(level->DustbinBottleDrag->canDrag);
+  // The bottle dustbin first this time.
+  placeDustbin(level->DustbinBottleDrag, level->DustbinBottleTarget);
+  EXPECT_TRUE(level->isDustbinBottlePlaced);
+  placeDustbin(level->DustbinFruitDrag, level->DustbinFruitTarget);
+  play->game->stepSeconds(0.6);
+  for (auto& d : level->AllItemDrags) EXPECT_TRUE(d->canDrag) << "every item at once";
+  for (auto& c : level->AllItems) EXPECT_TRUE(c->enabled());
+  EXPECT_FALSE(handShown());
+  auto events = test::LevelPlay::designEvents("Garbage");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "GarbageStart"), 1) << "once per install";
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Garbage_Step1a_Comp"), 2);
+  EXPECT_EQ(events.back(), "Garbage_Step1a_Comp") << "1b then 1a";
+}
+
+TEST_F(Level1Play, GarbageGoesOnlyIntoItsOwnKindAndQuickThrowsAllCount) {
+  start(true);
+  placeBothDustbins();
+  // Find two bottles and a fruit.
+  std::vector<size_t> bottles, fruits;
+  for (size_t i = 0; i < level->AllItemDetectors.size(); ++i)
+    (level->AllItemDetectors[i]->itemType == Lvl1ItemBinType::Bottle ? bottles : fruits)
+        .push_back(i);
+  // A fruit over the bottle bin is refused and goes home.
+  Transform* fruit = &level->AllItemDetectors[fruits[0]]->transform();
+  Vec3 home = fruit->position();
+  throwItem(fruits[0], 0.3, int(Lvl1ItemBinType::Bottle));
+  play->game->stepSeconds(0.4);
+  EXPECT_FALSE(level->AllItemDetectors[fruits[0]]->isPlaced);
+  EXPECT_NEAR((fruit->position() - home).length(), 0, 1e-3);
+  EXPECT_EQ(level->fruitsThrown + level->bottlesThrown, 0);
+  // Two bottles thrown within half a second both count and both sink in.
+  throwItem(bottles[0], 0.08);
+  double first = play->now();
+  throwItem(bottles[1], 0.08);
+  EXPECT_LT(play->now() - first, 0.5);
+  EXPECT_EQ(level->bottlesThrown, 2);
+  play->game->stepSeconds(1.0);
+  for (size_t b : {bottles[0], bottles[1]}) {
+    auto* item = level->AllItemDetectors[b].get();
+    EXPECT_FALSE(item->gameObject().activeSelf()) << "sunk into the bin";
+    auto* sr = item->gameObject().getComponent<SpriteRenderer>();
+    EXPECT_EQ(sr->sortingOrder, -1);
+    EXPECT_EQ(sr->maskInteraction(), SpriteMaskInteraction::VisibleInsideMask);
+  }
+  // A kind done counts no further.
+  level->BottlesDone = true;
+  level->bottleThrown();
+  EXPECT_EQ(level->bottlesThrown, 2);
+}
+
+}  // namespace
