@@ -192,11 +192,15 @@ TEST_F(GameSceneTest, TheCompleteEventsGoOutInOrderAndOncePerInstall) {
     return -1;
   };
   int start = index(R"("status":"Start","progression":"Level1")");
+  int step1 = index(R"("id":"Spine_Step1_Comp")");
+  int step2 = index(R"("id":"Spine_Step2_Comp")");
   int complete = index(R"("status":"Complete","progression":"Level1")");
   int design = index(R"("id":"Level_Complete1")");
   int playtime = index(R"("id":"NewPlaytime_lvl1")");
   ASSERT_GE(start, 0);
-  EXPECT_LT(start, complete);
+  EXPECT_LT(start, step1);
+  EXPECT_LT(step1, step2);
+  EXPECT_LT(step2, complete);
   EXPECT_LT(complete, design);
   EXPECT_LT(design, playtime) << "the play-time event goes out with the complete panel";
   EXPECT_EQ(Prefs::getInt("LevelStatusComplete1"), 1);
