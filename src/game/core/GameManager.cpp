@@ -493,102 +493,77 @@ void GameManager::closePopUp(const Ref<GameObject>& panel, const Ref<GameObject>
   });
 }
 
-void GameManager::SkipState(bool open) {
-  if (checkForDrag()) return;
-  clickFeedback();
+void GameManager::popUpState(const Ref<GameObject>& panel, const Ref<GameObject>& body,
+                             const PopUpRule& rule, bool open, const std::function<void()>& onOpen,
+                             const std::function<void()>& whenClosed) {
+  if (rule.refusedWhileHeld && checkForDrag()) return;
+  if (rule.click) clickFeedback();
   if (open) {
-    openPopUp(SkipPanel, SkipPopUp);
-    showMrec(true);
-  } else {
-    Ref<GameManager> self = this;
-    closePopUp(SkipPanel, SkipPopUp, [self] {
-      if (self && !self->isComplete) self->isPaused = false;
-    });
-    showMrec(false);
+    openPopUp(panel, body);
+    if (onOpen) onOpen();
+    if (rule.mrec) showMrec(true);
+    return;
   }
+  Ref<GameManager> self = this;
+  bool resumeWhenClosed = rule.resumeWhenClosed;
+  closePopUp(panel, body, [self, resumeWhenClosed, whenClosed] {
+    if (!self) return;
+    if (resumeWhenClosed && !self->isComplete) self->isPaused = false;
+    if (whenClosed) whenClosed();
+  });
+  if (!rule.resumeWhenClosed && !isComplete) isPaused = false;
+  if (rule.mrec) showMrec(false);
+}
+
+// How each pop-up opens and closes: refused while an item is held, click sound and haptic,
+// medium rectangle, and whether play resumes at once or when the body has shrunk.
+namespace {
+constexpr GameManager::PopUpRule kSkipRule{true, true, true, true};
+constexpr GameManager::PopUpRule kPauseRule{true, true, true, true};
+constexpr GameManager::PopUpRule kTimerRule{true, true, true, false};
+constexpr GameManager::PopUpRule kHintRule{false, false, true, false};
+constexpr GameManager::PopUpRule kReviveRule{false, false, true, true};
+constexpr GameManager::PopUpRule kRateUsRule{false, false, false, false};
+}  // namespace
+
+void GameManager::SkipState(bool open) {
+  popUpState(SkipPanel, SkipPopUp, kSkipRule, open);
 }
 
 void GameManager::PauseState(bool open) {
-  if (checkForDrag()) return;
-  clickFeedback();
-  if (open) {
-    openPopUp(PausePanel, PausePopUp);
-    muteSfxSources(true);
-    showMrec(true);
-  } else {
-    Ref<GameManager> self = this;
-    closePopUp(PausePanel, PausePopUp, [self] {
-      if (!self) return;
-      if (!self->isComplete) self->isPaused = false;
-      self->muteSfxSources(false);
-    });
-    showMrec(false);
-  }
+  Ref<GameManager> self = this;
+  popUpState(
+      PausePanel, PausePopUp, kPauseRule, open, [this] { muteSfxSources(true); },
+      [self] {
+        if (self) self->muteSfxSources(false);
+      });
 }
 
 void GameManager::TimerState(bool open) {
-  if (checkForDrag()) return;
-  clickFeedback();
-  if (open) {
-    openPopUp(TimerPanel, TimerPopUp);
-    showMrec(true);
-  } else {
-    closePopUp(TimerPanel, TimerPopUp, nullptr);
-    if (!isComplete) isPaused = false;
-    showMrec(false);
-  }
+  popUpState(TimerPanel, TimerPopUp, kTimerRule, open);
 }
-
 void GameManager::HintState(bool open) {
-  if (open) {
-    openPopUp(HintPanel, HintPopUp);
-    showMrec(true);
-  } else {
-    closePopUp(HintPanel, HintPopUp, nullptr);
-    if (!isComplete) isPaused = false;
-    showMrec(false);
-  }
+  popUpState(HintPanel, HintPopUp, kHintRule, open);
 }
-
 void GameManager::HintRewardState(bool open) {
-  if (open) {
-    openPopUp(HintRewardPanel, HintRewardPopUp);
-    showMrec(true);
-  } else {
-    closePopUp(HintRewardPanel, HintRewardPopUp, nullptr);
-    if (!isComplete) isPaused = false;
-    showMrec(false);
-  }
+  popUpState(HintRewardPanel, HintRewardPopUp, kHintRule, open);
+}
+void GameManager::RateUsState(bool open) {
+  popUpState(RateUsPanel, RateUsPopUp, kRateUsRule, open);
 }
 
 void GameManager::ReviveState(bool open) {
-  if (open) {
-    openPopUp(RevivePanel, RevivePopUp);
-    showMrec(true);
-    stopRoutine(revCo);
-    revCo = startRoutine(reviveCountdown());
-  } else {
-    stopRoutine(revCo);
-    revCo = {};
-    Ref<GameManager> self = this;
-    Ref<GameObject> panel = RevivePanel;
-    closePopUp(RevivePanel, RevivePopUp, [self, panel] {
-      if (!self) return;
-      setActive(panel, false);
-      if (!self->isComplete) self->isPaused = false;
-      self->Fail();
-    });
-    showMrec(false);
-  }
-}
-
-void GameManager::RateUsState(bool open) {
-  if (open) {
-    openPopUp(RateUsPanel, RateUsPopUp);
-  } else {
-    closePopUp(RateUsPanel, RateUsPopUp, nullptr);
-    if (!isComplete) isPaused = false;
-  }
+  stopRoutine(revCo);
+  revCo = {};
+  Ref<GameManager> self = this;
+  Ref<GameObject> panel = RevivePanel;
+  popUpState(
+      RevivePanel, RevivePopUp, kReviveRule, open,
+      [this] { revCo = startRoutine(reviveCountdown()); },
+      [self, panel] {
+        setActive(panel, false);
+        if (self) self->Fail();
+      });
 }
 
 Routine GameManager::reviveCountdown() {

@@ -241,6 +241,69 @@ TEST_F(GameSceneTest, AScriptedHeadlessRunEndsOnTheCompletePanel) {
   EXPECT_EQ(save().totalLevels[0].starsAchieved, 3);
 }
 
+TEST_F(GameSceneTest, PopUpsPauseThePlayAndResumeAtOnceOrWhenClosed) {
+  boot();
+  firstTouch();
+  // Refused while an item is held.
+  game->press(at("cookie1"));
+  gm->PauseState(true);
+  EXPECT_FALSE(find("pausePanel"));
+  game->release(at("cookie1"));
+  game->stepSeconds(0.5);
+  struct Case {
+    const char* name;
+    void (GameManager::*state)(bool);
+    const char* panel;
+    bool resumesAtOnce;
+  };
+  std::vector<Case> cases = {{"pause", &GameManager::PauseState, "pausePanel", false},
+                             {"skip", &GameManager::SkipState, "skipPanel", false},
+                             {"extra time", &GameManager::TimerState, "timerPanel", true},
+                             {"hint", &GameManager::HintState, "hintPanel", true}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    (gm->*c.state)(true);
+    EXPECT_TRUE(find(c.panel));
+    EXPECT_TRUE(gm->isPaused);
+    int before = gm->timeLeft;
+    game->stepSeconds(2.0);
+    EXPECT_EQ(gm->timeLeft, before) << "the timer does not count under a pop-up";
+    (gm->*c.state)(false);
+    game->step();
+    EXPECT_EQ(gm->isPaused, !c.resumesAtOnce);
+    game->stepSeconds(0.55);
+    EXPECT_FALSE(gm->isPaused);
+    EXPECT_FALSE(find(c.panel)) << "the panel goes off when the body has shrunk";
+  }
+  // The pause pop-up mutes the level's own sounds while it is open.
+  gm->PauseState(true);
+  EXPECT_TRUE(gm->currentLevel->DisableSfxOnCompleteFail[0]->mute);
+  gm->PauseState(false);
+  game->stepSeconds(0.6);
+  EXPECT_FALSE(gm->currentLevel->DisableSfxOnCompleteFail[0]->mute);
+}
+
+TEST_F(GameSceneTest, AGrantedReviveGivesSixtySecondsAndAtMostTwoStars) {
+  boot();
+  gm->timeLeft = 2;
+  firstTouch();
+  game->stepSeconds(2.5);
+  ASSERT_TRUE(find("revivePanel"));
+  gm->ReviveReward();  // the ads service hands the reward over
+  game->stepSeconds(0.9);
+  EXPECT_TRUE(gm->isPaused) << "granted 1 s after the reward";
+  game->stepSeconds(0.2);
+  EXPECT_FALSE(gm->isPaused);
+  EXPECT_EQ(gm->timeLeft, 59) << "60 s, and the first tick counts at once";
+  EXPECT_TRUE(gm->currentLevel->DisableSfxOnCompleteFail[0]->enabled());
+  game->stepSeconds(0.6);
+  EXPECT_FALSE(find("revivePanel"));
+  placeBoth();
+  game->stepSeconds(3.2);
+  ASSERT_TRUE(find("completePanel"));
+  EXPECT_EQ(save().totalLevels[0].starsAchieved, 2);
+}
+
 TEST(GameManagerRules, TimerReadOut) {
   struct Case {
     int seconds;
