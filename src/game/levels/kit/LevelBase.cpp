@@ -1,0 +1,82 @@
+#include "game/levels/kit/LevelBase.h"
+
+#include "engine/data/Fields.h"
+#include "game/core/AudioController.h"
+#include "game/core/GameManager.h"
+#include "game/core/MusicSource.h"
+#include "game/levels/kit/LevelKit.h"
+
+using namespace engine;
+
+namespace spruce {
+
+SPRUCE_REGISTER(LevelBase, m("LevelComplete", &LevelBase::LevelComplete);
+                m("RecordLevelStartEvent", &LevelBase::RecordLevelStartEvent);
+                m("RecordLevelCompleteEvent", &LevelBase::RecordLevelCompleteEvent);)
+
+void LevelBase::fields(Fields& f) {
+  Super::fields(f);
+  f("level_BG_Music", level_BG_Music);
+  f("AllClips", AllClips);
+}
+
+void LevelBase::RecordLevelStartEvent() {
+  kit::recordThemeEventOnce(keyWord(), themeWord(), "Start");
+}
+
+void LevelBase::RecordLevelCompleteEvent() {
+  kit::recordThemeEventOnce(keyWord(), themeWord(), "Complete");
+}
+
+void LevelBase::LevelComplete() {
+  if (levelCompleteRan_) return;
+  levelCompleteRan_ = true;
+  RecordLevelCompleteEvent();
+  if (GameManager* g = kit::gm()) g->Complete();
+}
+
+void LevelBase::beginLevel(bool countsSteps) {
+  kit::safely("level music", [this] {
+    if (MusicSource* m = MusicSource::instance.get()) m->PlayMusic(level_BG_Music);
+  });
+  setHint(0);
+  if (countsSteps) setStepNumber(1);
+  RecordLevelStartEvent();
+  if (GameManager* g = kit::gm()) {
+    Ref<LevelBase> self = this;
+    g->OnSkipCalledEvent.assign([self] {
+      if (LevelBase* l = self.get()) l->RecordLevelCompleteEvent();
+    });
+  }
+}
+
+void LevelBase::sendStepEvent(std::string_view part) const {
+  kit::sendStepEvent(themeWord(), part);
+}
+
+void LevelBase::setHint(int n) const {
+  if (GameManager* g = kit::gm()) g->HintNumber = n;
+}
+
+void LevelBase::setStepNumber(int n) const {
+  if (GameManager* g = kit::gm()) g->StepNumber = n;
+}
+
+void LevelBase::finishLevel(float delay, bool lockPlay) {
+  if (lockPlay)
+    if (GameManager* g = kit::gm()) {
+      g->isComplete = true;
+      g->isPaused = true;
+    }
+  invoke("LevelComplete", delay);
+}
+
+void LevelBase::playClip(int source, int clip, float delay) const {
+  auto* c = kit::at(AllClips, clip, "Level '" + gameObject().name + "'", "AllClips");
+  if (!c) return;
+  kit::safely("level sound", [&] {
+    if (AudioController* a = AudioController::instance.get()) a->PlayAnySfx(source, *c, delay);
+  });
+}
+
+}  // namespace spruce

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "game/core/LevelData.h"
+
+namespace spruce {
+
+// What every level class shares: its music and clips, its theme word, the start (music, hint 0,
+// the once-per-install start event, the skip hook), step events, hints and the finish that runs
+// LevelComplete at most once per play. A level derives from it, names its theme word and writes
+// its own steps.
+class LevelBase : public LevelData {
+  SPRUCE_COMPONENT(LevelBase, LevelData)
+
+  std::shared_ptr<engine::AudioClip> level_BG_Music;
+  std::vector<std::shared_ptr<engine::AudioClip>> AllClips;
+
+  void fields(engine::Fields& f) override;
+
+  // The word in every analytics name of the level ("Cookie"), and the one in its stored keys
+  // (the same but for level 21).
+  virtual std::string themeWord() const = 0;
+  virtual std::string keyWord() const { return themeWord(); }
+
+  // Once per install: themeWord + "Start" / "Complete", guarded by a stored key.
+  void RecordLevelStartEvent();
+  void RecordLevelCompleteEvent();
+  // The theme complete event, then the game manager's Complete; runs once per play however
+  // often it is called.
+  virtual void LevelComplete();
+  bool levelCompleteRan() const { return levelCompleteRan_; }
+
+ protected:
+  // The common start: the level's music, hint 0 (and step 1 for the levels that count steps),
+  // the theme start event, and RecordLevelCompleteEvent as the skip hook (replacing an earlier
+  // level's).
+  void beginLevel(bool countsSteps = false);
+  // Design event themeWord + "_Step" + part + "_Comp".
+  void sendStepEvent(std::string_view part) const;
+  void setHint(int n) const;
+  void setStepNumber(int n) const;
+  // The last step is done: the game manager's complete and paused flags set at once when
+  // `lockPlay` (every drag and tap stops), and LevelComplete after `delay`.
+  void finishLevel(float delay, bool lockPlay = true);
+  // AllClips[clip] on effect source `source` after `delay`; a bad index logs and plays nothing.
+  void playClip(int source, int clip, float delay = 0) const;
+
+ private:
+  bool levelCompleteRan_ = false;
+};
+
+}  // namespace spruce

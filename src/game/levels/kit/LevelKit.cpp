@@ -1,0 +1,122 @@
+#include "game/levels/kit/LevelKit.h"
+
+#include "engine/core/World.h"
+#include "engine/data/Prefs.h"
+#include "engine/data/Template.h"
+#include "engine/physics/Collider2D.h"
+#include "game/core/BasicDrag.h"
+#include "game/core/GameManager.h"
+#include "game/core/Statics.h"
+#include "game/services/AdCaller.h"
+#include "game/services/RemoteManager.h"
+
+using namespace engine;
+
+namespace spruce::kit {
+
+void safely(std::string_view what, const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::warning(std::string(what) + " failed: " + e.what());
+  } catch (...) {
+    Log::warning(std::string(what) + " failed");
+  }
+}
+
+GameManager* gm() {
+  return GameManager::instance.get();
+}
+
+void setActive(const Ref<GameObject>& go, bool on) {
+  if (GameObject* g = go.get()) g->setActive(on);
+}
+
+void sendStepEvent(std::string_view themeWord, std::string_view part) {
+  std::string name = std::string(themeWord) + "_Step" + std::string(part) + "_Comp";
+  safely("step event " + name, [&] { Statics::GA_CustomStringEvent(name); });
+}
+
+void recordThemeEventOnce(std::string_view keyWord, std::string_view themeWord,
+                          std::string_view kind) {
+  std::string key = "LevelStatus" + std::string(keyWord) + std::string(kind) + "1";
+  try {
+    if (Prefs::getInt(key, 0) != 0) return;
+    Statics::GA_CustomStringEvent(std::string(themeWord) + std::string(kind));
+    Prefs::setInt(key, 1);
+  } catch (...) {
+    // Left unset: the next start tries again.
+  }
+}
+
+void showCompletionHeart(Vec3 at) {
+  safely("step heart", [&] {
+    GameManager* g = gm();
+    if (!g || !g->CompletionHeart) return;
+    if (GameObject* heart = Templates::instantiateOne(g->world(), *g->CompletionHeart))
+      heart->transform().setPosition(at);
+  });
+}
+
+void popHeart(const Ref<GameObject>& heart, float scale, float duration) {
+  GameObject* h = heart.get();
+  if (!h) return;
+  h->setActive(true);
+  Transform* t = &h->transform();
+  Tweens::kill(t);
+  t->setLocalScale({0, 0, 1});
+  Tweens::scale(t, scale, duration);
+}
+
+void popHearts(const std::vector<Ref<GameObject>>& hearts, float scale, float duration) {
+  for (auto& h : hearts) popHeart(h, scale, duration);
+}
+
+Tween shakeUseMeNext(Transform* item, int loops, float delay) {
+  if (!item) return {};
+  return Tweens::shakePosition(item, 1.0f, 0.02f, 7, 10, false, true)
+      .setLoops(loops, LoopType::Yoyo)
+      .setDelay(delay);
+}
+
+void requestCoffeeBreak(int k) {
+  safely("coffee break", [k] {
+    RemoteManager* remote = RemoteManager::Instance.get();
+    if (!remote) return;
+    const auto& toggles = remote->StepAdList().Toggle;
+    if (k < 0 || k >= int(toggles.size()) || !toggles[size_t(k)]) return;
+    if (AdCaller* ads = AdCaller::instance.get()) ads->ShowCoffeeInter();
+  });
+}
+
+void lockDrag(BasicDrag& drag, bool killChildTweens) {
+  drag.isPlacedCannotMove = true;
+  Collider2D* c = drag.thisCollider.get();
+  if (!c) c = drag.getComponent<Collider2D>();
+  if (c) c->setEnabled(false);
+  drag.setEnabled(false);
+  drag.canDrag = false;
+  drag.isDragging = false;
+  Tweens::kill(&drag.transform());
+  if (killChildTweens)
+    if (Transform* child = drag.Child.get()) Tweens::kill(child);
+}
+
+Tween tweenOnto(Transform& item, const PlaceTween& how) {
+  Tween move = how.jumpPower > 0 ? Tweens::jump(&item, how.position, how.jumpPower, 1, how.duration)
+                                 : Tweens::move(&item, how.position, how.duration);
+  move.setDelay(how.delay);
+  if (how.rotation) Tweens::rotate(&item, *how.rotation, how.duration).setDelay(how.delay);
+  if (!how.scale) return move;
+  return Tweens::scale(&item, *how.scale, how.duration).setDelay(how.delay);
+}
+
+bool countUp(int& count, int total, bool& doneLatch) {
+  if (doneLatch) return false;
+  ++count;
+  if (count < total) return false;
+  doneLatch = true;
+  return true;
+}
+
+}  // namespace spruce::kit

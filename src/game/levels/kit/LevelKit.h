@@ -1,0 +1,92 @@
+#pragma once
+// The small pieces every level shares: catch-alls around sends that must never stop a step,
+// checked list access for indices that come from template data, hearts, the use-me-next shake,
+// coffee breaks, the once-per-install theme events and the lock of a placed item.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+
+namespace spruce {
+class BasicDrag;
+class GameManager;
+}  // namespace spruce
+
+namespace spruce::kit {
+
+// Runs `f`; a failure is logged as "<what> failed" and swallowed, so the step goes on.
+void safely(std::string_view what, const std::function<void()>& f);
+
+// The element `index` of a list that came from template data, or null after a clear log line
+// naming the owner, the list and the bad index.
+template <class List>
+auto at(List& list, int index, std::string_view owner, std::string_view listName)
+    -> decltype(&list[0]) {
+  if (index >= 0 && index < int(list.size())) return &list[size_t(index)];
+  engine::Log::error(std::string(owner) + ": " + std::string(listName) + " has no entry " +
+                     std::to_string(index) + " (it has " + std::to_string(list.size()) + ")");
+  return nullptr;
+}
+
+// The game manager of the game scene, or null (level tests without one).
+GameManager* gm();
+
+void setActive(const engine::Ref<engine::GameObject>& go, bool on);
+
+// Design event: theme word + "_Step" + part + "_Comp" ("Garbage", "1a" -> Garbage_Step1a_Comp),
+// in its own catch-all.
+void sendStepEvent(std::string_view themeWord, std::string_view part);
+
+// The once-per-install theme event: under the key "LevelStatus" + keyWord + kind + "1", the
+// design event themeWord + kind ("Start" or "Complete") is sent once and 1 stored. A failing
+// send leaves the key unset, so the next start tries again.
+void recordThemeEventOnce(std::string_view keyWord, std::string_view themeWord,
+                          std::string_view kind);
+
+// A copy of the game manager's step-done heart at a world point (it pops and plays its own
+// sound). Failure is swallowed.
+void showCompletionHeart(engine::Vec3 at);
+
+// The level's own heart objects: each switched on, set to scale 0 and scaled up.
+void popHearts(const std::vector<engine::Ref<engine::GameObject>>& hearts, float scale = 0.33f,
+               float duration = 0.5f);
+void popHeart(const engine::Ref<engine::GameObject>& heart, float scale = 0.33f,
+              float duration = 0.5f);
+
+// The item to use next shakes in place: 1 s position shake, strength 0.02, vibrato 7,
+// randomness 10, fading out, yoyo loops (-1 = until killed), optionally after a delay.
+engine::Tween shakeUseMeNext(engine::Transform* item, int loops, float delay = 0);
+
+// Asks for the coffee break of remote toggle k; a missing or short list means no break.
+void requestCoffeeBreak(int k);
+
+// Locks a placed item: no more presses, its collider and drag component off, not draggable, its
+// tweens (and, when asked, its visual child's) killed.
+void lockDrag(BasicDrag& drag, bool killChildTweens = false);
+
+// Tweens a placed item onto its target: a move, or a jump when jumpPower > 0, with an optional
+// scale and (world) rotation, all over one duration. Returns the scale tween when there is one
+// (its completion is where levels hand the item over), else the move.
+struct PlaceTween {
+  engine::Vec3 position;
+  float duration = 0.5f;
+  float jumpPower = 0;
+  std::optional<engine::Vec3> scale;
+  std::optional<float> rotation;
+  float delay = 0;
+};
+engine::Tween tweenOnto(engine::Transform& item, const PlaceTween& how);
+
+// One more placement toward a total, counted only while the latch is open: true for the one
+// placement that reaches the total (and the latch closes).
+bool countUp(int& count, int total, bool& doneLatch);
+
+}  // namespace spruce::kit

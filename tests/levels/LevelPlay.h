@@ -1,0 +1,79 @@
+#pragma once
+// Plays a shipped level in the whole game, headless: boots the game, enters the level of a
+// menu slot, and reads what the level sent to analytics.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelData.h"
+#include "game/core/SaveSystem.h"
+#include "game/services/sdk/AnalyticsServices.h"
+#include "game/services/sdk/GameAnalyticsSdk.h"
+#include "support/Harness.h"
+
+namespace spruce::test {
+
+class LevelPlay {
+ public:
+  // Boots the game and enters the level of menu slot `slot` (slot 0 is level 1).
+  explicit LevelPlay(int slot) {
+    AppOptions o;
+    o.assets = {gameAssets()};
+    game = std::make_unique<Game>(o);
+    booted = game->boot();
+    if (!booted) return;
+    SaveSystem::Instance->DataFields.levelToPlay = slot;
+    game->stepSeconds(0.2);
+  }
+
+  template <class L>
+  L* level() const {
+    GameManager* gm = GameManager::instance.get();
+    return gm ? dynamic_cast<L*>(gm->currentLevel.get()) : nullptr;
+  }
+  GameManager* gm() const { return GameManager::instance.get(); }
+  engine::GameObject* find(const std::string& name) const { return game->world().find(name); }
+  double now() const { return engine::Time::time(); }
+
+  // Steps frames until `done` holds or `seconds` have passed; whether it held.
+  bool stepUntil(const std::function<bool()>& done, double seconds) {
+    for (int i = 0; i < int(seconds * 60.0 + 0.5); ++i) {
+      if (done()) return true;
+      game->step();
+    }
+    return done();
+  }
+
+  // The design events sent since the game booted, filtered to those starting with `prefix`.
+  static std::vector<std::string> designEvents(const std::string& prefix) {
+    std::vector<std::string> out;
+    auto* ga = sdk::AnalyticsServices::standIns().gameAnalytics;
+    if (!ga) return out;
+    for (auto& c : ga->calls("design")) {
+      std::string id = c.value("id", "");
+      if (id.rfind(prefix, 0) == 0) out.push_back(id);
+    }
+    return out;
+  }
+
+  // The restart button of the complete panel, tapped like a finger would.
+  void tapRestartOnCompletePanel() { game->tapScreen({540 - 230, 960 + 520}); }
+
+  std::string shot(const std::string& name) {
+    std::string p = "/tmp/spruce-" + name + ".png";
+    EXPECT_TRUE(game->screenshot(p)) << p;
+    return p;
+  }
+
+  std::unique_ptr<Game> game;
+  bool booted = false;
+};
+
+}  // namespace spruce::test
