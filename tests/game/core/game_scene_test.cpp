@@ -252,23 +252,24 @@ TEST_F(GameSceneTest, PopUpsPauseThePlayAndResumeAtOnceOrWhenClosed) {
   game->stepSeconds(0.5);
   struct Case {
     const char* name;
-    void (GameManager::*state)(bool);
+    std::function<void(GameManager&, bool)> state;
     const char* panel;
     bool resumesAtOnce;
   };
-  std::vector<Case> cases = {{"pause", &GameManager::PauseState, "pausePanel", false},
-                             {"skip", &GameManager::SkipState, "skipPanel", false},
-                             {"extra time", &GameManager::TimerState, "timerPanel", true},
-                             {"hint", &GameManager::HintState, "hintPanel", true}};
+  std::vector<Case> cases = {
+      {"pause", [](GameManager& g, bool o) { g.PauseState(o); }, "pausePanel", false},
+      {"skip", [](GameManager& g, bool o) { g.SkipState(o); }, "skipPanel", false},
+      {"extra time", [](GameManager& g, bool o) { g.TimerState(o); }, "timerPanel", true},
+      {"hint", [](GameManager& g, bool o) { g.HintState(o); }, "hintPanel", true}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    (gm->*c.state)(true);
+    c.state(*gm, true);
     EXPECT_TRUE(find(c.panel));
     EXPECT_TRUE(gm->isPaused);
     int before = gm->timeLeft;
     game->stepSeconds(2.0);
     EXPECT_EQ(gm->timeLeft, before) << "the timer does not count under a pop-up";
-    (gm->*c.state)(false);
+    c.state(*gm, false);
     game->step();
     EXPECT_EQ(gm->isPaused, !c.resumesAtOnce);
     game->stepSeconds(0.55);
