@@ -172,7 +172,11 @@ void GameManager::LoadLevel() {
   SaveSystem* save = SaveSystem::Instance.get();
   if (save) {
     auto& d = save->DataFields;
-    if (d.levelToPlay >= int(d.totalLevels.size()) || d.levelToPlay < 0) d.levelToPlay = 0;
+    if (d.levelToPlay >= int(d.totalLevels.size()) || d.levelToPlay < 0) {
+      Log::warning("The saved slot " + std::to_string(d.levelToPlay) + " is past the " +
+                   std::to_string(d.totalLevels.size()) + " slots; playing slot 0");
+      d.levelToPlay = 0;
+    }
   }
   levelStartTime = float(Time::time());
   currentLevelNo = GiveLevelAccordingToFirebase();
@@ -205,6 +209,9 @@ void GameManager::LoadLevel() {
     if (t > 0) {
       timeLeft = t;
       timeSet = true;
+    } else {
+      Log::warning("Remote time " + std::to_string(t) + " s for level " +
+                   std::to_string(currentLevelNo) + " is not a time; using the level's own");
     }
   } catch (...) {
   }
@@ -230,7 +237,8 @@ void GameManager::LoadLevel() {
 
 std::string GameManager::timerText(int seconds) {
   if (seconds < 0) seconds = 0;
-  int h = seconds / 3600, m = (seconds / 60) % 60, s = seconds % 60;
+  // The hours component of a time span (days are not shown).
+  int h = (seconds / 3600) % 24, m = (seconds / 60) % 60, s = seconds % 60;
   char buf[32];
   if (h >= 1)
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s);
@@ -734,6 +742,9 @@ void GameManager::AddMoreTimerReward1SecDelay() {
 // Moves ---------------------------------------------------------------------------------------
 
 Routine GameManager::move(bool levelOff, bool interstitial, Dest dest) {
+  // One move per scene: a second tap on Next or Home while the overlay runs does nothing.
+  if (moving_) co_return;
+  moving_ = true;
   float t = 5;
   swallow("loading overlay", [&t] {
     if (LoadingManager* l = LoadingManager::instance.get()) {
@@ -750,6 +761,7 @@ Routine GameManager::move(bool levelOff, bool interstitial, Dest dest) {
 }
 
 void GameManager::Next() {
+  if (moving_) return;
   SaveSystem* s = SaveSystem::Instance.get();
   auto slot = s ? Progression::nextSlot(s->DataFields) : std::nullopt;
   if (!slot) {
@@ -761,6 +773,7 @@ void GameManager::Next() {
 }
 
 void GameManager::NextWithoutAd() {
+  if (moving_) return;
   SaveSystem* s = SaveSystem::Instance.get();
   auto slot = s ? Progression::nextSlot(s->DataFields) : std::nullopt;
   if (!slot) {

@@ -176,6 +176,7 @@ class GameManager : public engine::Component {
   void setTimerText(int seconds);
   engine::RoutineHandle timerRoutine_;
   bool completeCalled_ = false;
+  bool moving_ = false;
 };
 
 }  // namespace spruce

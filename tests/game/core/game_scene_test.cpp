@@ -305,6 +305,15 @@ TEST_F(GameSceneTest, AGrantedReviveGivesSixtySecondsAndAtMostTwoStars) {
   EXPECT_EQ(save().totalLevels[0].starsAchieved, 2);
 }
 
+TEST_F(GameSceneTest, ADoubleTapOnNextMovesOnOnce) {
+  boot();
+  save().totalLevels[1].levelStatus = LevelStatus::Unlocked;
+  save().totalLevels[2].levelStatus = LevelStatus::Unlocked;
+  gm->Next();
+  gm->Next();
+  EXPECT_EQ(save().levelToPlay, 1);
+}
+
 TEST(GameManagerRules, TimerReadOut) {
   struct Case {
     int seconds;
