@@ -22,7 +22,7 @@
 
 namespace spruce::test {
 
-inline engine::Camera* addMainCamera(engine::World& w) {
+inline engine::Camera* addGameCamera(engine::World& w) {
   engine::GameObject* go = w.createObject("Main Camera");
   go->tag = "MainCamera";
   go->transform().setPosition({0, 0, -10});
@@ -31,9 +31,9 @@ inline engine::Camera* addMainCamera(engine::World& w) {
 
 // Each call queues one pointer event at a world point (through the main camera) and, unless
 // told otherwise, runs one frame.
-class Pointer {
+class Finger {
  public:
-  explicit Pointer(engine::World& w) : world_(w) {}
+  explicit Finger(engine::World& w) : world_(w) {}
   void press(engine::Vec3 at, bool step = true) {
     send(engine::PointerEvent::Type::Down, at, 0, step);
   }

@@ -32,8 +32,8 @@ class EraseProgressTest : public test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::addMainCamera(*world);
-    pointer = std::make_unique<test::Pointer>(*world);
+    test::addGameCamera(*world);
+    pointer = std::make_unique<test::Finger>(*world);
     s = test::makeSurface(*world, {});
     hand = make("Level")->addComponent<LevelHand>();
     s.reader->OnProgress.add([this](float v) { measured.push_back(v); });
@@ -44,7 +44,7 @@ class EraseProgressTest : public test::EngineTest {
     hand->next = std::move(f);
     step();
   }
-  std::unique_ptr<test::Pointer> pointer;
+  std::unique_ptr<test::Finger> pointer;
   Surface s;
   LevelHand* hand = nullptr;
   std::vector<float> measured;

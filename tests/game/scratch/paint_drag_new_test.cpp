@@ -38,8 +38,8 @@ class RubToolTest : public test::EngineTest {
     gm = nullptr;
     downs = ups = subs = completes = 0;
     checks.clear();
-    test::addMainCamera(*world);
-    pointer = std::make_unique<test::Pointer>(*world);
+    test::addGameCamera(*world);
+    pointer = std::make_unique<test::Finger>(*world);
     s = surface("Stain");
     toolObject = make("Sponge");
     toolObject->transform().setPosition(kHome);
@@ -87,7 +87,7 @@ class RubToolTest : public test::EngineTest {
   // Sets every texel, so the erased fraction is exactly byte / 255.
   void hide(Surface& x, std::uint8_t byte) { x.mask().fill(byte); }
 
-  std::unique_ptr<test::Pointer> pointer;
+  std::unique_ptr<test::Finger> pointer;
   Surface s;
   GameObject* toolObject = nullptr;
   PaintDragNew* tool = nullptr;

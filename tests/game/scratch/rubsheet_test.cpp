@@ -29,15 +29,15 @@ class RubsheetTest : public test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::addMainCamera(*world);
-    pointer = std::make_unique<test::Pointer>(*world);
+    test::addGameCamera(*world);
+    pointer = std::make_unique<test::Finger>(*world);
   }
   Surface surface(SurfacePlan plan = {}) {
     Surface s = test::makeSurface(*world, plan);
     step();  // the painter starts and runs its first frame
     return s;
   }
-  std::unique_ptr<test::Pointer> pointer;
+  std::unique_ptr<test::Finger> pointer;
 };
 
 // ---- Where and when stamps land ----

@@ -57,7 +57,7 @@ TEST_F(ScrubTemplateTest, TheSpongeScrubsTheStainCleanAndTheStepCompletesOnce) {
   EXPECT_TRUE(RenderSystem::savePng(*world, shot("before"), 540, 960));
 
   // The tip sits 0.1 below the sponge's centre, and the sponge is picked up by its centre.
-  test::Pointer pointer(*world);
+  test::Finger pointer(*world);
   Vec3 finger = sponge->transform().position();
   pointer.press(finger);
   ASSERT_TRUE(tool->isDragging);
