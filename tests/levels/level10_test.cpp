@@ -122,9 +122,9 @@ TEST_F(Level10Play, TwentyOneCookiesByPointerToTheCompletePanelWithThreeStars) {
                                       "Cookie_Step3_Comp", "CookieComplete"}));
 
   // A replay from the complete panel sends the step events again and no theme event.
+  engine::Ref<Level10> first = level;  // a handle, since a new copy may reuse the old address
   play->tapRestartOnCompletePanel();
-  ASSERT_TRUE(play->stepUntil(
-      [&] { return play->level<Level10>() && play->level<Level10>() != level; }, 6));
+  ASSERT_TRUE(play->stepUntil([&] { return !first && play->level<Level10>(); }, 6));
   level = play->level<Level10>();
   fillJar(0);
   fillJar(1);

@@ -8,6 +8,7 @@
 #include "game/core/BasicDrag.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
+#include "game/core/Statics.h"
 
 namespace spruce::test {
 
@@ -21,7 +22,9 @@ class SpineLevel : public LevelData {
     f("itemsTotal", itemsTotal);
   }
   void ItemPlaced() {
-    if (++itemsPlaced < itemsTotal) return;
+    ++itemsPlaced;
+    Statics::GA_CustomStringEvent("Spine_Step" + std::to_string(itemsPlaced) + "_Comp");
+    if (itemsPlaced < itemsTotal) return;
     GameManager::instance->isComplete = true;
     GameManager::instance->isPaused = true;
     invoke("LevelComplete", 1.0f);

@@ -38,9 +38,15 @@ void Modules::installAll(World& world) {
   for (auto& e : sorted) e.installer(world);
 }
 
-void Modules::setRenderer(Renderer r) { rendererSlot() = std::move(r); }
-const Modules::Renderer& Modules::renderer() { return rendererSlot(); }
-void Modules::setRendererRelease(RendererRelease r) { releaseSlot() = std::move(r); }
+void Modules::setRenderer(Renderer r) {
+  rendererSlot() = std::move(r);
+}
+const Modules::Renderer& Modules::renderer() {
+  return rendererSlot();
+}
+void Modules::setRendererRelease(RendererRelease r) {
+  releaseSlot() = std::move(r);
+}
 void Modules::releaseRenderer(SDL_Renderer* r) {
   if (r && releaseSlot()) releaseSlot()(r);
 }

@@ -10,19 +10,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/AudioController.h"
-#include "game/core/GameManager.h"
-#include "game/services/AdCaller.h"
+#include "game/core/DragSupport.h"
 
 using namespace engine;
 
 namespace spruce {
 
-namespace {
-// A level may set both bounds of an axis to one value to allow movement along the other only.
-float clampBox(float v, float lo, float hi) {
-  return std::min(std::max(v, lo), hi);
-}
-}  // namespace
+using drag::clampBox;
 
 SPRUCE_REGISTER(BasicDrag, m("OnDragEnd", &BasicDrag::OnDragEnd);
                 m("ChildAnimate", &BasicDrag::ChildAnimate);)
@@ -57,15 +51,15 @@ void BasicDrag::awake() {
 }
 
 void BasicDrag::start() {
-  if (GameManager* gm = GameManager::instance.get()) thisCamera = gm->mainCamera;
-  if (!thisCamera) thisCamera = Camera::main();
+  thisCamera = drag::gameCamera();
   isPlacedCannotMove = false;
   ResetState();
   thisCollider = getComponent<Collider2D>();
   if (Transform* c = Child.get()) {
-    ChildStartPosition = c->localPosition();
-    ChildStartRotation = c->localRotation();
-    ChildStartScale = c->localScale();
+    drag::ChildPose pose = drag::ChildPose::of(*c);
+    ChildStartPosition = pose.position;
+    ChildStartRotation = pose.rotation;
+    ChildStartScale = pose.scale;
   }
   thisSR = getComponent<SpriteRenderer>();
   startOrder = thisSR ? thisSR->sortingOrder : 0;
@@ -73,10 +67,7 @@ void BasicDrag::start() {
 }
 
 Vec3 BasicDrag::pointerWorldPoint() const {
-  Camera* cam = thisCamera.get();
-  if (!cam) cam = Camera::main();
-  Vec2 p = Input::get().position();
-  return cam ? cam->screenToWorld(p, startPos.z) : Vec3{0, 0, startPos.z};
+  return drag::pointerWorldPoint(thisCamera, startPos.z);
 }
 
 void BasicDrag::ResetState() {
@@ -86,15 +77,7 @@ void BasicDrag::ResetState() {
 }
 
 bool BasicDrag::pressRefused() const {
-  if (Input::get().touchCount() > 1) return true;
-  GameManager* gm = GameManager::instance.get();
-  if (gm && gm->isPaused) return true;
-  if (isPlacedCannotMove) return true;
-  try {
-    if (AdCaller* a = AdCaller::instance.get(); a && a->coffeeBreakOn()) return true;
-  } catch (...) {
-  }
-  return !canDrag;
+  return drag::pointerFrozen() || isPlacedCannotMove || drag::coffeeBreakOn() || !canDrag;
 }
 
 void BasicDrag::onPointerDown() {
@@ -131,25 +114,16 @@ void BasicDrag::OnDragStart() {
 }
 
 void BasicDrag::ChildAnimate() {
-  Transform* c = Child.get();
-  Transform* target = ChildTarget.get();
-  if (!c || !target) return;
-  Tweens::kill(c);
-  Tweens::localMove(c, target->localPosition(), ChildAnimateSpeed);
-  Tweens::localRotate(c, target->localRotation(), ChildAnimateSpeed);
-  Tweens::scale(c, target->localScale(), ChildAnimateSpeed);
+  drag::poseChildLike(Child.get(), ChildTarget.get(), ChildAnimateSpeed);
 }
 
 void BasicDrag::update() {
-  GameManager* gm = GameManager::instance.get();
-  if (Input::get().touchCount() > 1 || (gm && gm->isPaused) || isPlacedCannotMove || !canDrag)
-    return;
+  if (drag::pointerFrozen() || isPlacedCannotMove || !canDrag) return;
   if (isDragging)
     HandleDragging();
   else
     isObjectMovingWhileDragging = false;
-  Vec3 p = transform().position();
-  if (p.x > 100 || p.x < -100 || p.y > 100 || p.y < -100) transform().setPosition(startPos);
+  drag::snapHomeIfFlung(transform(), startPos);
 }
 
 void BasicDrag::HandleDragging() {
@@ -157,9 +131,7 @@ void BasicDrag::HandleDragging() {
   cachedMousePosition = p;
   Vec3 target{clampBox(p.x + offset.x + Tool_Offset.x, ClampX_L, ClampX_H),
               clampBox(p.y + offset.y + Tool_Offset.y, ClampY_L, ClampY_H), startPos.z};
-  float t = std::clamp(20.0f * Time::deltaTime(), 0.0f, 1.0f);
-  Vec3 pos = transform().position();
-  transform().setPosition(pos + (target - pos) * t);
+  drag::followToward(transform(), target);
 }
 
 void BasicDrag::onPointerUp() {
@@ -168,8 +140,7 @@ void BasicDrag::onPointerUp() {
   if (!pressAccepted_) return;
   pressAccepted_ = false;
   if (!isDragging) return;
-  GameManager* gm = GameManager::instance.get();
-  if (gm && gm->isPaused) {
+  if (drag::gamePaused()) {
     if (!canDrag) return;
     try {
       Tweens::kill(&transform());
@@ -216,10 +187,8 @@ void BasicDrag::OnDragEnd() {
 
 void BasicDrag::ChildReset() {
   if (Transform* c = Child.get()) {
-    Tweens::kill(c);
-    Tweens::localMove(c, ChildStartPosition, ChildAnimateSpeed);
-    Tweens::localRotate(c, ChildStartRotation, ChildAnimateSpeed);
-    Tweens::scale(c, ChildStartScale, ChildAnimateSpeed);
+    drag::poseChildBack(c, {ChildStartPosition, ChildStartRotation, ChildStartScale},
+                        ChildAnimateSpeed);
     return;
   }
   if (Tool_Offset.sqrLength() < 1e-10f) return;
@@ -229,8 +198,7 @@ void BasicDrag::ChildReset() {
   if (dontResetItIsInCollider) return;
   Vec3 target{clampBox(pos.x - offset.x - Tool_Offset.x, ClampX_L, ClampX_H),
               clampBox(p.y - offset.y - Tool_Offset.y, ClampY_L, ClampY_H), startPos.z};
-  float t = std::clamp(20.0f * Time::deltaTime(), 0.0f, 1.0f);
-  transform().setPosition(pos + (target - pos) * t);
+  drag::followToward(transform(), target);
 }
 
 Routine BasicDrag::Exec() {

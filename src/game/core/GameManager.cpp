@@ -172,7 +172,11 @@ void GameManager::LoadLevel() {
   SaveSystem* save = SaveSystem::Instance.get();
   if (save) {
     auto& d = save->DataFields;
-    if (d.levelToPlay >= int(d.totalLevels.size()) || d.levelToPlay < 0) d.levelToPlay = 0;
+    if (d.levelToPlay >= int(d.totalLevels.size()) || d.levelToPlay < 0) {
+      Log::warning("The saved slot " + std::to_string(d.levelToPlay) + " is past the " +
+                   std::to_string(d.totalLevels.size()) + " slots; playing slot 0");
+      d.levelToPlay = 0;
+    }
   }
   levelStartTime = float(Time::time());
   currentLevelNo = GiveLevelAccordingToFirebase();
@@ -205,6 +209,9 @@ void GameManager::LoadLevel() {
     if (t > 0) {
       timeLeft = t;
       timeSet = true;
+    } else {
+      Log::warning("Remote time " + std::to_string(t) + " s for level " +
+                   std::to_string(currentLevelNo) + " is not a time; using the level's own");
     }
   } catch (...) {
   }
@@ -230,7 +237,8 @@ void GameManager::LoadLevel() {
 
 std::string GameManager::timerText(int seconds) {
   if (seconds < 0) seconds = 0;
-  int h = seconds / 3600, m = (seconds / 60) % 60, s = seconds % 60;
+  // The hours component of a time span (days are not shown).
+  int h = (seconds / 3600) % 24, m = (seconds / 60) % 60, s = seconds % 60;
   char buf[32];
   if (h >= 1)
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s);
@@ -493,102 +501,77 @@ void GameManager::closePopUp(const Ref<GameObject>& panel, const Ref<GameObject>
   });
 }
 
-void GameManager::SkipState(bool open) {
-  if (checkForDrag()) return;
-  clickFeedback();
+void GameManager::popUpState(const Ref<GameObject>& panel, const Ref<GameObject>& body,
+                             const PopUpRule& rule, bool open, const std::function<void()>& onOpen,
+                             const std::function<void()>& whenClosed) {
+  if (rule.refusedWhileHeld && checkForDrag()) return;
+  if (rule.click) clickFeedback();
   if (open) {
-    openPopUp(SkipPanel, SkipPopUp);
-    showMrec(true);
-  } else {
-    Ref<GameManager> self = this;
-    closePopUp(SkipPanel, SkipPopUp, [self] {
-      if (self && !self->isComplete) self->isPaused = false;
-    });
-    showMrec(false);
+    openPopUp(panel, body);
+    if (onOpen) onOpen();
+    if (rule.mrec) showMrec(true);
+    return;
   }
+  Ref<GameManager> self = this;
+  bool resumeWhenClosed = rule.resumeWhenClosed;
+  closePopUp(panel, body, [self, resumeWhenClosed, whenClosed] {
+    if (!self) return;
+    if (resumeWhenClosed && !self->isComplete) self->isPaused = false;
+    if (whenClosed) whenClosed();
+  });
+  if (!rule.resumeWhenClosed && !isComplete) isPaused = false;
+  if (rule.mrec) showMrec(false);
+}
+
+// How each pop-up opens and closes: refused while an item is held, click sound and haptic,
+// medium rectangle, and whether play resumes at once or when the body has shrunk.
+namespace {
+constexpr GameManager::PopUpRule kSkipRule{true, true, true, true};
+constexpr GameManager::PopUpRule kPauseRule{true, true, true, true};
+constexpr GameManager::PopUpRule kTimerRule{true, true, true, false};
+constexpr GameManager::PopUpRule kHintRule{false, false, true, false};
+constexpr GameManager::PopUpRule kReviveRule{false, false, true, true};
+constexpr GameManager::PopUpRule kRateUsRule{false, false, false, false};
+}  // namespace
+
+void GameManager::SkipState(bool open) {
+  popUpState(SkipPanel, SkipPopUp, kSkipRule, open);
 }
 
 void GameManager::PauseState(bool open) {
-  if (checkForDrag()) return;
-  clickFeedback();
-  if (open) {
-    openPopUp(PausePanel, PausePopUp);
-    muteSfxSources(true);
-    showMrec(true);
-  } else {
-    Ref<GameManager> self = this;
-    closePopUp(PausePanel, PausePopUp, [self] {
-      if (!self) return;
-      if (!self->isComplete) self->isPaused = false;
-      self->muteSfxSources(false);
-    });
-    showMrec(false);
-  }
+  Ref<GameManager> self = this;
+  popUpState(
+      PausePanel, PausePopUp, kPauseRule, open, [this] { muteSfxSources(true); },
+      [self] {
+        if (self) self->muteSfxSources(false);
+      });
 }
 
 void GameManager::TimerState(bool open) {
-  if (checkForDrag()) return;
-  clickFeedback();
-  if (open) {
-    openPopUp(TimerPanel, TimerPopUp);
-    showMrec(true);
-  } else {
-    closePopUp(TimerPanel, TimerPopUp, nullptr);
-    if (!isComplete) isPaused = false;
-    showMrec(false);
-  }
+  popUpState(TimerPanel, TimerPopUp, kTimerRule, open);
 }
-
 void GameManager::HintState(bool open) {
-  if (open) {
-    openPopUp(HintPanel, HintPopUp);
-    showMrec(true);
-  } else {
-    closePopUp(HintPanel, HintPopUp, nullptr);
-    if (!isComplete) isPaused = false;
-    showMrec(false);
-  }
+  popUpState(HintPanel, HintPopUp, kHintRule, open);
 }
-
 void GameManager::HintRewardState(bool open) {
-  if (open) {
-    openPopUp(HintRewardPanel, HintRewardPopUp);
-    showMrec(true);
-  } else {
-    closePopUp(HintRewardPanel, HintRewardPopUp, nullptr);
-    if (!isComplete) isPaused = false;
-    showMrec(false);
-  }
+  popUpState(HintRewardPanel, HintRewardPopUp, kHintRule, open);
+}
+void GameManager::RateUsState(bool open) {
+  popUpState(RateUsPanel, RateUsPopUp, kRateUsRule, open);
 }
 
 void GameManager::ReviveState(bool open) {
-  if (open) {
-    openPopUp(RevivePanel, RevivePopUp);
-    showMrec(true);
-    stopRoutine(revCo);
-    revCo = startRoutine(reviveCountdown());
-  } else {
-    stopRoutine(revCo);
-    revCo = {};
-    Ref<GameManager> self = this;
-    Ref<GameObject> panel = RevivePanel;
-    closePopUp(RevivePanel, RevivePopUp, [self, panel] {
-      if (!self) return;
-      setActive(panel, false);
-      if (!self->isComplete) self->isPaused = false;
-      self->Fail();
-    });
-    showMrec(false);
-  }
-}
-
-void GameManager::RateUsState(bool open) {
-  if (open) {
-    openPopUp(RateUsPanel, RateUsPopUp);
-  } else {
-    closePopUp(RateUsPanel, RateUsPopUp, nullptr);
-    if (!isComplete) isPaused = false;
-  }
+  stopRoutine(revCo);
+  revCo = {};
+  Ref<GameManager> self = this;
+  Ref<GameObject> panel = RevivePanel;
+  popUpState(
+      RevivePanel, RevivePopUp, kReviveRule, open,
+      [this] { revCo = startRoutine(reviveCountdown()); },
+      [self, panel] {
+        setActive(panel, false);
+        if (self) self->Fail();
+      });
 }
 
 Routine GameManager::reviveCountdown() {
@@ -759,6 +742,9 @@ void GameManager::AddMoreTimerReward1SecDelay() {
 // Moves ---------------------------------------------------------------------------------------
 
 Routine GameManager::move(bool levelOff, bool interstitial, Dest dest) {
+  // One move per scene: a second tap on Next or Home while the overlay runs does nothing.
+  if (moving_) co_return;
+  moving_ = true;
   float t = 5;
   swallow("loading overlay", [&t] {
     if (LoadingManager* l = LoadingManager::instance.get()) {
@@ -775,6 +761,7 @@ Routine GameManager::move(bool levelOff, bool interstitial, Dest dest) {
 }
 
 void GameManager::Next() {
+  if (moving_) return;
   SaveSystem* s = SaveSystem::Instance.get();
   auto slot = s ? Progression::nextSlot(s->DataFields) : std::nullopt;
   if (!slot) {
@@ -786,6 +773,7 @@ void GameManager::Next() {
 }
 
 void GameManager::NextWithoutAd() {
+  if (moving_) return;
   SaveSystem* s = SaveSystem::Instance.get();
   auto slot = s ? Progression::nextSlot(s->DataFields) : std::nullopt;
   if (!slot) {

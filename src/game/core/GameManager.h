@@ -142,6 +142,13 @@ class GameManager : public engine::Component {
   // The played slot's index, kept inside the save's records.
   int playedSlot() const;
 
+  struct PopUpRule {
+    bool refusedWhileHeld;
+    bool click;
+    bool mrec;
+    bool resumeWhenClosed;  // else play resumes as soon as the close starts
+  };
+
  private:
   enum class Dest { Reload, Menu };
   engine::Routine startSequence();
@@ -154,6 +161,10 @@ class GameManager : public engine::Component {
                  const engine::Ref<engine::GameObject>& body);
   void closePopUp(const engine::Ref<engine::GameObject>& panel,
                   const engine::Ref<engine::GameObject>& body, std::function<void()> whenClosed);
+  void popUpState(const engine::Ref<engine::GameObject>& panel,
+                  const engine::Ref<engine::GameObject>& body, const PopUpRule& rule, bool open,
+                  const std::function<void()>& onOpen = {},
+                  const std::function<void()>& whenClosed = {});
   void clickFeedback();
   void setSfxSources(bool enabled);
   void muteSfxSources(bool mute);
@@ -165,6 +176,7 @@ class GameManager : public engine::Component {
   void setTimerText(int seconds);
   engine::RoutineHandle timerRoutine_;
   bool completeCalled_ = false;
+  bool moving_ = false;
 };
 
 }  // namespace spruce

@@ -55,6 +55,8 @@ void SaveSystem::start() {
     Prefs::setInt("OneTimeCheck", 1);
   } catch (const std::exception& e) {
     Log::error(std::string("SaveSystem start-up failed: ") + e.what());
+  } catch (...) {
+    Log::error("SaveSystem start-up failed");
   }
 }
 
@@ -62,7 +64,10 @@ void SaveSystem::LoadJSON() {
   try {
     auto text = Files::read(path);
     if (!text) {
-      Log::error("Save file " + path + " cannot be read; progress stays as it is in memory");
+      // Never write over a save we could not read: this run keeps its progress in memory only.
+      saveBlocked_ = true;
+      Log::error("Save file " + path +
+                 " cannot be read; it is left as it is and this run does not save");
       return;
     }
     nlohmann::json j;
@@ -71,15 +76,26 @@ void SaveSystem::LoadJSON() {
       if (!j.is_object()) throw std::runtime_error("the top level is not an object");
     } catch (const std::exception& e) {
       // Keep the damaged file: the initial record must never overwrite someone's progress.
-      Files::keepDamaged(path, std::string("cannot read the save: ") + e.what());
+      if (Files::keepDamaged(path, std::string("cannot read the save: ") + e.what()).empty()) {
+        saveBlocked_ = true;
+        Log::error("Save file " + path + " stays where it is; this run does not save");
+      }
       return;
     }
     std::vector<std::string> problems;
     DataFields.overwriteFrom(j, problems);
     for (auto& p : problems) Log::warning("Save file " + path + ": " + p + "; using the default");
+    if (!problems.empty() &&
+        Files::keepDamaged(path, std::to_string(problems.size()) + " values out of range")
+            .empty()) {
+      saveBlocked_ = true;
+      return;
+    }
     EnsureAllLevelsExist();
   } catch (const std::exception& e) {
     Log::error("Save file " + path + ": " + e.what());
+  } catch (...) {
+    Log::error("Save file " + path + " could not be read");
   }
 }
 
@@ -88,6 +104,8 @@ void SaveSystem::CreateJSON() {
     Files::writeAtomic(path, DataFields.toJson().dump(2));
   } catch (const std::exception& e) {
     Log::error("Save file " + path + " could not be created: " + e.what());
+  } catch (...) {
+    Log::error("Save file " + path + " could not be created");
   }
   if (Files::exists(path)) LoadJSON();
 }
@@ -99,11 +117,13 @@ void SaveSystem::EnsureAllLevelsExist() {
 }
 
 void SaveSystem::SaveJSON() {
-  if (path.empty()) return;
+  if (path.empty() || saveBlocked_) return;
   try {
     Files::writeAtomic(path, DataFields.toJson().dump(2));
   } catch (const std::exception& e) {
     Log::error("Save file " + path + " could not be written: " + e.what());
+  } catch (...) {
+    Log::error("Save file " + path + " could not be written");
   }
 }
 

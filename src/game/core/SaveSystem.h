@@ -43,7 +43,7 @@ class SaveSystem : public engine::Component {
 
  private:
   bool firstPlayed(int n) const;
-  bool loadedOk_ = false;
+  bool saveBlocked_ = false;  // the file on disk could not be read or moved aside
 };
 
 }  // namespace spruce

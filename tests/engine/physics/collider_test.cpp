@@ -14,9 +14,9 @@
 #include "engine/data/Template.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "support/PointerScript.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "support/Harness.h"
+#include "support/PointerScript.h"
 
 using namespace engine;
 using spruce::test::fixedStep;

@@ -9,10 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "support/PointerScript.h"
 #include "engine/physics/PointerSystem.h"
 #include "engine/render/Renderer.h"
 #include "support/Harness.h"
+#include "support/PointerScript.h"
 
 using namespace engine;
 using spruce::test::makeAt;

@@ -192,11 +192,15 @@ TEST_F(GameSceneTest, TheCompleteEventsGoOutInOrderAndOncePerInstall) {
     return -1;
   };
   int start = index(R"("status":"Start","progression":"Level1")");
+  int step1 = index(R"("id":"Spine_Step1_Comp")");
+  int step2 = index(R"("id":"Spine_Step2_Comp")");
   int complete = index(R"("status":"Complete","progression":"Level1")");
   int design = index(R"("id":"Level_Complete1")");
   int playtime = index(R"("id":"NewPlaytime_lvl1")");
   ASSERT_GE(start, 0);
-  EXPECT_LT(start, complete);
+  EXPECT_LT(start, step1);
+  EXPECT_LT(step1, step2);
+  EXPECT_LT(step2, complete);
   EXPECT_LT(complete, design);
   EXPECT_LT(design, playtime) << "the play-time event goes out with the complete panel";
   EXPECT_EQ(Prefs::getInt("LevelStatusComplete1"), 1);
@@ -235,6 +239,79 @@ TEST_F(GameSceneTest, AScriptedHeadlessRunEndsOnTheCompletePanel) {
   ASSERT_TRUE(find("completePanel"));
   EXPECT_TRUE(find("star2"));
   EXPECT_EQ(save().totalLevels[0].starsAchieved, 3);
+}
+
+TEST_F(GameSceneTest, PopUpsPauseThePlayAndResumeAtOnceOrWhenClosed) {
+  boot();
+  firstTouch();
+  // Refused while an item is held.
+  game->press(at("cookie1"));
+  gm->PauseState(true);
+  EXPECT_FALSE(find("pausePanel"));
+  game->release(at("cookie1"));
+  game->stepSeconds(0.5);
+  struct Case {
+    const char* name;
+    std::function<void(GameManager&, bool)> state;
+    const char* panel;
+    bool resumesAtOnce;
+  };
+  std::vector<Case> cases = {
+      {"pause", [](GameManager& g, bool o) { g.PauseState(o); }, "pausePanel", false},
+      {"skip", [](GameManager& g, bool o) { g.SkipState(o); }, "skipPanel", false},
+      {"extra time", [](GameManager& g, bool o) { g.TimerState(o); }, "timerPanel", true},
+      {"hint", [](GameManager& g, bool o) { g.HintState(o); }, "hintPanel", true}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.state(*gm, true);
+    EXPECT_TRUE(find(c.panel));
+    EXPECT_TRUE(gm->isPaused);
+    int before = gm->timeLeft;
+    game->stepSeconds(2.0);
+    EXPECT_EQ(gm->timeLeft, before) << "the timer does not count under a pop-up";
+    c.state(*gm, false);
+    game->step();
+    EXPECT_EQ(gm->isPaused, !c.resumesAtOnce);
+    game->stepSeconds(0.55);
+    EXPECT_FALSE(gm->isPaused);
+    EXPECT_FALSE(find(c.panel)) << "the panel goes off when the body has shrunk";
+  }
+  // The pause pop-up mutes the level's own sounds while it is open.
+  gm->PauseState(true);
+  EXPECT_TRUE(gm->currentLevel->DisableSfxOnCompleteFail[0]->mute);
+  gm->PauseState(false);
+  game->stepSeconds(0.6);
+  EXPECT_FALSE(gm->currentLevel->DisableSfxOnCompleteFail[0]->mute);
+}
+
+TEST_F(GameSceneTest, AGrantedReviveGivesSixtySecondsAndAtMostTwoStars) {
+  boot();
+  gm->timeLeft = 2;
+  firstTouch();
+  game->stepSeconds(2.5);
+  ASSERT_TRUE(find("revivePanel"));
+  gm->ReviveReward();  // the ads service hands the reward over
+  game->stepSeconds(0.9);
+  EXPECT_TRUE(gm->isPaused) << "granted 1 s after the reward";
+  game->stepSeconds(0.2);
+  EXPECT_FALSE(gm->isPaused);
+  EXPECT_EQ(gm->timeLeft, 59) << "60 s, and the first tick counts at once";
+  EXPECT_TRUE(gm->currentLevel->DisableSfxOnCompleteFail[0]->enabled());
+  game->stepSeconds(0.6);
+  EXPECT_FALSE(find("revivePanel"));
+  placeBoth();
+  game->stepSeconds(3.2);
+  ASSERT_TRUE(find("completePanel"));
+  EXPECT_EQ(save().totalLevels[0].starsAchieved, 2);
+}
+
+TEST_F(GameSceneTest, ADoubleTapOnNextMovesOnOnce) {
+  boot();
+  save().totalLevels[1].levelStatus = LevelStatus::Unlocked;
+  save().totalLevels[2].levelStatus = LevelStatus::Unlocked;
+  gm->Next();
+  gm->Next();
+  EXPECT_EQ(save().levelToPlay, 1);
 }
 
 TEST(GameManagerRules, TimerReadOut) {

@@ -92,6 +92,9 @@ TEST_F(SaveSystemTest, ValuesOutOfRangeFallBackWithALogLine) {
   EXPECT_EQ(d.AllTags, (std::vector<bool>{true, false}));
   EXPECT_TRUE(Log::contains("starsAchieved has the value 9"));
   EXPECT_TRUE(Log::contains("levelStatus has the value 7"));
+  // The file as it was is kept aside before the mended record is written.
+  EXPECT_NE(Files::read(savePath() + ".damaged")->find("\"starsAchieved\": 9"), std::string::npos);
+  EXPECT_EQ(readSave()["totalLevels"][0]["starsAchieved"], 0);
 }
 
 TEST_F(SaveSystemTest, ADamagedSaveIsKeptAsideAndNeverOverwritten) {
