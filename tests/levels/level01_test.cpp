@@ -3,6 +3,7 @@
 // finish once the floor is clean.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/data/Prefs.h"
 #include "engine/physics/Collider2D.h"
@@ -13,6 +14,9 @@
 #include "game/levels/level01/Lvl1DetectBin.h"
 #include "game/levels/level01/Lvl1DetectDustbinTarget.h"
 #include "game/levels/level01/Lvl1PlaceDustbin.h"
+#include "game/scratch/EraseProgress.h"
+#include "game/scratch/PaintDragNew.h"
+#include "game/scratch/RubsheetManager.h"
 #include "levels/LevelPlay.h"
 
 using namespace engine;
@@ -52,6 +56,32 @@ class Level1Play : public ::testing::Test {
     Vec3 from = det->transform().position();
     Vec3 to = level->headOf(k)->position();
     play->game->dragPath({from, {from.x * 0.6f, 0.9f, 0}, to}, secondsPerLeg);
+  }
+
+  // Rubs the floor with the brush, row by row across the dirt, then lets go. The brush's tip
+  // rides 0.25 below the finger.
+  void scrubFloor(const std::function<void(int)>& afterRow = {}) {
+    PaintDragNew* brush = level->brushDrag.get();
+    Vec3 finger = brush->transform().position();
+    play->game->press(finger);
+    ASSERT_TRUE(brush->isDragging);
+    auto glide = [&](Vec3 to) {
+      while (Vec3::distance(finger, to) > 1e-4f) {
+        float len = Vec3::distance(finger, to);
+        finger = len <= 0.08f ? to : finger + (to - finger) * (0.08f / len);
+        play->game->move(finger);
+      }
+    };
+    bool right = false;
+    int row = 0;
+    for (float tipY = 0.6f; tipY > -4.8f; tipY -= 0.5f) {
+      glide({right ? 2.5f : -2.5f, tipY + 0.25f, 0});
+      glide({right ? -2.5f : 2.5f, tipY + 0.25f, 0});
+      right = !right;
+      if (afterRow) afterRow(row++);
+    }
+    for (int i = 0; i < 15; ++i) play->game->move(finger);  // the last checks while held
+    play->game->release(finger);
   }
 
   std::unique_ptr<test::LevelPlay> play;
@@ -115,17 +145,22 @@ TEST_F(Level1Play, FirstPlayTeachesEachMoveAndEndsOnTheCompletePanel) {
   EXPECT_FALSE(level->AllItemDetectors[0]->gameObject().activeSelf()) << "thrown items are gone";
   play->shot("level01-brush-ready");
 
-  // PENDING(rub tool): rubbing the floor with the brush raises its OnScratchComplete, bound in
-  // the template to BrushComplete. Until the rub tool lands, the test raises it itself.
+  // The floor, brushed row by row; the floor counts as clean when the brush is let go.
+  scrubFloor([&](int row) {
+    if (row == 5) play->shot("level01-scrubbing");
+  });
+  EXPECT_GE(level->brushDrag->eraseProgress->GiveProgress(), 0.8f);
+  EXPECT_TRUE(level->brushDrag->isDone);
   double clean = play->now();
-  level->BrushComplete();
   EXPECT_TRUE(gm->isPaused);
+  EXPECT_TRUE(level->StarParticle->activeSelf());
   EXPECT_FALSE(level->HandForBrush->gameObject().activeInHierarchy());
   play->stepUntil([&] { return play->now() >= clean + 3.4; }, 4);
   EXPECT_FALSE(level->levelCompleteRan());
   EXPECT_TRUE(gm->isComplete) << "set when the camera has arrived";
   EXPECT_NEAR(gm->mainCamera->transform().localPosition().y, 0.8f, 1e-4);
   EXPECT_TRUE(level->Hearts[0]->activeSelf());
+  play->shot("level01-clean");
   play->stepUntil([&] { return play->now() >= clean + 3.6; }, 1);
   EXPECT_TRUE(level->levelCompleteRan()) << "3.5 s after the floor is clean";
   ASSERT_TRUE(play->stepUntil([&] { return play->find("completePanel") != nullptr; }, 3));
@@ -209,6 +244,42 @@ TEST_F(Level1Play, GarbageGoesOnlyIntoItsOwnKindAndQuickThrowsAllCount) {
   level->BottlesDone = true;
   level->bottleThrown();
   EXPECT_EQ(level->bottlesThrown, 2);
+}
+
+TEST_F(Level1Play, TheBrushRefusesToWorkUntilTheGarbageIsGone) {
+  start(true);
+  PaintDragNew* brush = level->brushDrag.get();
+  EXPECT_TRUE(brush->cannotBrush);
+  Vec3 home = brush->transform().position();
+  auto refusals = [] {
+    int n = 0;
+    for (auto& e : AudioSystem::get().log())
+      n += e.kind == AudioLogEntry::Kind::Play && e.clip == "audio/tick.wav" && e.source == "sfx1";
+    return n;
+  };
+  // Pressed and dragged over the dirt while the garbage still lies there.
+  play->game->press(home);
+  double pressed = play->now();
+  for (int i = 1; i <= 10; ++i)
+    play->game->move(home + Vec3{-0.15f * float(i), 0.25f * float(i), 0});
+  play->stepUntil([&] { return play->now() >= pressed + 0.3; }, 1.0);
+  EXPECT_FALSE(brush->canDrag) << "refused: it cannot be picked up meanwhile";
+  EXPECT_EQ(refusals(), 0);
+  play->stepUntil([&] { return refusals() > 0; }, 1.0);
+  EXPECT_NEAR(play->now() - pressed, 0.4, 0.05)
+      << "the refusal sound, 0.2 s and its own 0.2 s later";
+  play->game->release(home);
+  play->game->stepSeconds(0.4);
+  EXPECT_TRUE(brush->canDrag);
+  EXPECT_NEAR((brush->transform().position() - home).length(), 0, 1e-3) << "back home";
+  EXPECT_EQ(brush->eraseProgress->GiveProgress(), 0.0f) << "nothing rubbed";
+  EXPECT_FALSE(brush->isDone);
+  // The garbage gone, the brush works.
+  placeBothDustbins();
+  for (size_t i = 0; i < level->AllItemDrags.size(); ++i) throwItem(i, 0.1);
+  EXPECT_FALSE(brush->cannotBrush);
+  EXPECT_TRUE(level->PaintManager->InputEnabled);
+  EXPECT_TRUE(level->rubsheet->InputEnabled);
 }
 
 }  // namespace

@@ -317,6 +317,16 @@ def art_brush():
     ])
 
 
+def art_brush_stamp():
+    """What the brush rubs away at each stamp: a soft oval, opaque in the middle."""
+    return A.svg(110, 70, [
+        '<defs><radialGradient id="soft" cx="50%" cy="50%" r="50%">'
+        '<stop offset="0%" stop-color="#FFFFFF" stop-opacity="1"/>'
+        '<stop offset="60%" stop-color="#FFFFFF" stop-opacity="1"/>'
+        '<stop offset="100%" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient></defs>',
+        ellipse(55, 35, 55, 35, fill="url(#soft)")])
+
+
 DW, DH = 580, 560
 
 
@@ -330,14 +340,14 @@ def dirt_blobs(w, h, seed, count, scale=1.0):
         ry = rx * rnd.uniform(0.55, 0.9)
         c = colours[k % len(colours)]
         out.append(path(A.blob_d(cx, cy, rx, ry, 9, 0.22, seed * 31 + k, rot=rnd.uniform(0, 90)), fill=c,
-                        fill_opacity=round(rnd.uniform(0.3, 0.5), 2)))
+                        fill_opacity=round(rnd.uniform(0.42, 0.6), 2)))
         if k % 2 == 0:
             out.append(path(A.blob_d(cx + rx * 0.1, cy, rx * 0.45, ry * 0.45, 7, 0.25, seed * 17 + k), fill=c,
                             fill_opacity=0.3))
         if k % 3 == 0:
             for s in range(3):
                 out.append(circle(cx + rnd.uniform(-1.6, 1.6) * rx, cy + rnd.uniform(-1.4, 1.4) * ry,
-                                  rnd.uniform(4, 9) * scale, fill=c, fill_opacity=0.35))
+                                  rnd.uniform(4, 9) * scale, fill=c, fill_opacity=0.42))
     return out
 
 
@@ -470,7 +480,7 @@ def art_thumbnail():
 
 def art():
     out = {"background.svg": art_background(), "floor_dirt.svg": art_dirt(), "brush.svg": art_brush(),
-           "bin_mask.svg": art_bin_mask(), "hint0.svg": art_hint0(), "hint1.svg": art_hint1(),
+           "bin_mask.svg": art_bin_mask(), "brush_stamp.svg": art_brush_stamp(), "hint0.svg": art_hint0(), "hint1.svg": art_hint1(),
            "hint2.svg": art_hint2(), "complete.svg": art_complete(), "fail.svg": art_fail(),
            "thumbnail.svg": art_thumbnail()}
     for k, name in enumerate(KIND_NAMES):
@@ -596,17 +606,27 @@ def template():
         "startColor": "#FFFFFF", "endColor": "#FFCE5400", "maxParticles": 12}], position=[x, y])
     stars = obj("starParticle", [], [sparkle("sparkle%d" % k, x, y) for k, (x, y) in
                                      enumerate([(-1.6, -2.9), (0.1, -1.3), (1.5, -3.3), (-0.6, -3.8)])], active=False)
+    dust = {"type": "ParticleSystem", "sprite": "art/common/particle_dot.svg", "looping": True,
+            "playOnAwake": False, "emissionRate": 14, "burstCount": 0, "startLifetime": [0.4, 0.7],
+            "startSpeed": [0.2, 0.6], "startSize": [0.1, 0.2], "direction": 90, "spreadAngle": 160,
+            "gravity": 0.6, "startColor": "#D9C7AE", "endColor": "#D9C7AE00", "sortingOrder": 31}
     brush = obj("brush", [
         sprite("brush.svg", 30),
         {"type": "BoxCollider2D", "size": [1.5, 0.72]},
-        {"type": "PaintDragNew",
-         "comment": "with the rub tool: cannotBrush true, PaintManager floorDirt, OnScratchComplete -> level BrushComplete"},
-    ], position=list(BRUSH_AT), scale=BRUSH_SCALE)
+        {"type": "AudioSource", "clip": "audio/scrub_loop.wav", "loop": True, "playOnAwake": False,
+         "output": "sfx"},
+        {"type": "PaintDragNew", "cannotBrush": True, "PaintManager": "floorDirt#RubsheetManager",
+         "eraseProgress": "floorDirt#EraseProgress", "eraseLimit": 0.8, "thisSource": "brush#AudioSource",
+         "thisParticles": "brushDust#ParticleSystem", "ClampYVal1": -4.6, "ClampYVal2": 1.0,
+         "OnScratchComplete": [{"target": "level", "method": "BrushComplete"}]},
+    ], [obj("brushTip", position=[0, -0.28]), obj("brushDust", [dust], position=[0, -0.3])],
+        position=list(BRUSH_AT), scale=BRUSH_SCALE)
     level = {
         "type": "Level1", "levelTime": 120,
         "CompleteIcon": ART + "complete.svg", "FailIcon": ART + "fail.svg",
         "HintSprites": [ART + "hint0.svg", ART + "hint1.svg", ART + "hint2.svg"],
         "AllDrags": ["dustbinFruit", "dustbinBottle"] + ids, "AllDrags2": ["brush"],
+        "DisableSfxOnCompleteFail": ["brush"],
         "level_BG_Music": "audio/music/calm1.json",
         "AllClips": ["audio/whoosh.wav", "audio/place.wav", "audio/pop.wav", "audio/sparkle.wav",
                      "audio/tick.wav"],
@@ -617,14 +637,24 @@ def template():
         "DustbinFruitHead": "dustbinFruitMouth", "DustbinPaperHead": "binPaperMouth",
         "DustbinBottleHead": "dustbinBottleMouth",
         "fruitsTotal": COUNTS[FRUIT], "papersTotal": COUNTS[PAPER], "bottlesTotal": COUNTS[BOTTLE],
-        "brushDrag": "brush", "PaintManager": "floorDirt", "rubsheet": "floorDirt",
+        "brushDrag": "brush", "PaintManager": "floorDirt#RubsheetManager", "rubsheet": "floorDirt#Rubsheet",
         "Hearts1": [h["id"] for h in hearts1], "Hearts": [h["id"] for h in hearts],
         "StarParticle": "starParticle",
         "HandHolder": "handHolder", "Hand": "hand", "HandFinger": "handFinger", "HandForBrush": "handForBrush",
         "HandsToDisable": ["tutorial"],
     }
     children = [obj("background", [sprite("background.svg", -100)]),
-                obj("floorDirt", [sprite("floor_dirt.svg", -90)], position=list(DIRT_CENTRE))]
+                obj("floorDirt", [
+                    sprite("floor_dirt.svg", -90),
+                    # A scrub-off surface left as the template sets it: all dirt showing, its
+                    # input off until the garbage is gone.
+                    {"type": "RubsheetManager", "RenderType": 1, "ScratchSurfaceSprite": ART + "floor_dirt.svg",
+                     "ScratchSurfaceSpriteHasAlpha": True, "EraseTexture": ART + "brush_stamp.svg",
+                     "EraseTextureScale": [1, 1], "InputEnabled": False, "Card": "floorDirt#Rubsheet", "Mode": 0,
+                     "Progress": "floorDirt#EraseProgress", "SpriteCard": "floorDirt"},
+                    {"type": "Rubsheet", "ToolTip": "brushTip", "InputEnabled": False},
+                    {"type": "EraseProgress", "Card": "floorDirt#Rubsheet"},
+                ], position=list(DIRT_CENTRE))]
     children += spots + [paper_bin, dustbin(FRUIT), dustbin(BOTTLE)] + item_objs + [brush] + hearts1 + hearts
     children += [stars, hand_parts()]
     return {"objects": [obj("level", [level], children)]}

@@ -2,76 +2,70 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "game/scratch/PaintDragNew.h"
+#include "game/scratch/Rubsheet.h"
+#include "game/scratch/RubsheetManager.h"
 
 using namespace engine;
 
 namespace spruce::kit::scratch {
 
-// PENDING(rub tool): the bodies marked PENDING call members of PaintDragNew, RubsheetManager and
-// Rubsheet that do not exist yet. What they will do is written beside each.
-
 void prepare(const ScratchSurface& s, SurfaceKind kind) {
-  // PENDING: kind == PaintOn ? painter.FillInstantly(), painter.Mode = Restore
-  //                          : painter.ClearInstantly(), painter.Mode = Erase
-  (void)s;
-  (void)kind;
+  Rubsheet* painter = s.painter.get();
+  if (!painter) return;
+  if (kind == SurfaceKind::PaintOn) {
+    painter->FillInstantly();
+    painter->setMode(Rubsheet::ScratchMode::Restore);
+  } else {
+    painter->ClearInstantly();
+    painter->setMode(Rubsheet::ScratchMode::Erase);
+  }
 }
 
 void setInput(const ScratchSurface& s, bool on) {
-  // PENDING: manager.InputEnabled = on; painter.InputEnabled = on
-  (void)s;
-  (void)on;
+  if (RubsheetManager* m = s.manager.get()) m->InputEnabled = on;
+  if (Rubsheet* p = s.painter.get()) p->InputEnabled = on;
 }
 
 void setBrushScale(const ScratchSurface& s, Vec2 scale) {
-  // PENDING: painter.BrushScale = scale
-  (void)s;
-  (void)scale;
+  if (Rubsheet* p = s.painter.get()) p->BrushScale = scale;
 }
 
 void clearInstantly(const ScratchSurface& s) {
-  // PENDING: painter.ClearInstantly()
-  (void)s;
+  if (Rubsheet* p = s.painter.get()) p->ClearInstantly();
 }
 
 void setCannotBrush(PaintDragNew& tool, bool cannot) {
-  // PENDING: tool.cannotBrush = cannot
-  (void)tool;
-  (void)cannot;
+  tool.cannotBrush = cannot;
 }
 
 void setSubComplete(PaintDragNew& tool, std::function<void()> heart) {
-  // PENDING: tool.SubCompleteEvent.assign(heart)
-  (void)tool;
-  (void)heart;
+  tool.SubCompleteEvent.assign(std::move(heart));
 }
 
 void addPressRelease(PaintDragNew& tool, std::function<void()> press,
                      std::function<void()> release) {
-  // PENDING: tool.OnMouseDownEvent.add(press); tool.OnMouseUpEvent.add(release)
-  (void)tool;
-  (void)press;
-  (void)release;
+  if (press) tool.OnMouseDownEvent.add(std::move(press));
+  if (release) tool.OnMouseUpEvent.add(std::move(release));
 }
 
 void assignPressRelease(PaintDragNew& tool, std::function<void()> press,
                         std::function<void()> release) {
-  // PENDING: tool.OnMouseDownEvent.assign(press); tool.OnMouseUpEvent.assign(release)
-  (void)tool;
-  (void)press;
-  (void)release;
+  tool.OnMouseDownEvent.assign(std::move(press));
+  tool.OnMouseUpEvent.assign(std::move(release));
 }
 
 void stopParticles(PaintDragNew& tool) {
-  // PENDING: if (tool.thisParticles) tool.thisParticles->stop()
-  (void)tool;
+  if (ParticleSystem* p = tool.thisParticles.get()) p->stop();
 }
 
 void setToolLive(PaintDragNew& tool, bool live) {
-  if (Collider2D* c = tool.getComponent<Collider2D>()) c->setEnabled(live);
-  // PENDING: tool.canDrag = live
+  Collider2D* c = tool.thisCollider.get();
+  if (!c) c = tool.getComponent<Collider2D>();
+  if (c) c->setEnabled(live);
+  tool.canDrag = live;
 }
 
 void startStep(PaintDragNew& tool, const ScratchSurface& s, const SlideIn& slide) {

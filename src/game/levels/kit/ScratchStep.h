@@ -1,14 +1,9 @@
 #pragma once
 // The level side of a rub step: slide the tool in, switch the surface's input on, a heart on the
 // tool's sub-completion, and when the tool reports the surface done, retire the tool. Levels
-// reach the rub tool (PaintDragNew) and the scratch surface (RubsheetManager and its painter
-// Rubsheet) only through the functions here.
-//
-// PENDING(rub tool): the rub tool and the surface are still being written. Until they land,
-// PaintDragNew is a placeholder with `isDragging` only and RubsheetManager / Rubsheet do not
-// exist, so every function below that needs one of their members does nothing yet (each is
-// marked PENDING in ScratchStep.cpp). When they land, only ScratchStep.cpp and the two Ref types
-// of ScratchSurface change; the levels' calls stay as they are.
+// use these for the few things every rub step does to its tool (PaintDragNew) and its surface
+// (RubsheetManager and its painter Rubsheet); a level reads or sets anything else on them
+// directly.
 #include <functional>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +13,8 @@
 namespace spruce {
 
 class PaintDragNew;
+class RubsheetManager;
+class Rubsheet;
 
 // Paint-on: prepared full (FillInstantly, mode Restore), the player paints the layer into view.
 // Scrub-off: prepared clear (ClearInstantly, mode Erase), the player rubs the layer away.
@@ -25,8 +22,8 @@ enum class SurfaceKind { PaintOn, ScrubOff };
 
 // One scratch surface: its manager and its painter.
 struct ScratchSurface {
-  engine::Ref<engine::GameObject> manager;  // PENDING: Ref<RubsheetManager>
-  engine::Ref<engine::GameObject> painter;  // PENDING: Ref<Rubsheet>
+  engine::Ref<RubsheetManager> manager;
+  engine::Ref<Rubsheet> painter;
 };
 
 namespace kit::scratch {

@@ -15,7 +15,10 @@
 #include "game/levels/level01/Lvl1DetectBin.h"
 #include "game/levels/level01/Lvl1DetectDustbinTarget.h"
 #include "game/levels/level01/Lvl1PlaceItem.h"
+#include "game/scratch/EraseProgress.h"
 #include "game/scratch/PaintDragNew.h"
+#include "game/scratch/Rubsheet.h"
+#include "game/scratch/RubsheetManager.h"
 
 using namespace engine;
 
@@ -129,6 +132,20 @@ void Level1::validate(std::vector<std::string>& problems) const {
   need(DustbinFruit && DustbinBottle, "DustbinFruit or DustbinBottle");
   need(DustbinFruitTarget && DustbinBottleTarget, "DustbinFruitTarget or DustbinBottleTarget");
   need(bool(brushDrag), "brushDrag");
+  need(PaintManager && rubsheet, "PaintManager or rubsheet (the dirty floor)");
+  if (const PaintDragNew* brush = brushDrag.get()) {
+    if (!brush->cannotBrush)
+      problems.push_back("the brush must start with cannotBrush set (it waits for the garbage)");
+    if (PaintManager && brush->PaintManager.get() != PaintManager.get())
+      problems.push_back("the brush rubs another surface than PaintManager");
+    if (!brush->eraseProgress) problems.push_back("the brush has no eraseProgress to finish by");
+    bool bound = false;
+    for (auto& b : brush->OnScratchComplete.bindings)
+      bound = bound || (b.target.get() == this && b.method == "BrushComplete");
+    if (!bound)
+      problems.push_back(
+          "the brush's OnScratchComplete is not bound to this level's BrushComplete");
+  }
   need(Hand && HandFinger && HandHolder && HandForBrush, "a tutorial hand part");
   const std::pair<const Ref<BasicDrag>*, Lvl1ItemBinType> dustbins[] = {
       {&DustbinFruitDrag, Lvl1ItemBinType::Fruit}, {&DustbinBottleDrag, Lvl1ItemBinType::Bottle}};
@@ -153,6 +170,16 @@ void Level1::validate(std::vector<std::string>& problems) const {
 void Level1::awake() {
   Super::awake();
   instance = this;
+  // The rub tool's refusal sound is this level's clip 4.
+  PaintDragNew::level1AllClips = [] {
+    Level1* l = instance.get();
+    return l ? &l->AllClips : nullptr;
+  };
+}
+
+void Level1::onDestroy() {
+  if (instance.get() == this) instance.reset();
+  Super::onDestroy();
 }
 
 void Level1::start() {

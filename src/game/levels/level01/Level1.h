@@ -21,6 +21,8 @@ namespace spruce {
 
 class BasicDrag;
 class PaintDragNew;
+class RubsheetManager;
+class Rubsheet;
 class Lvl1DetectBin;
 
 class Level1 : public LevelBase {
@@ -44,8 +46,8 @@ class Level1 : public LevelBase {
   // The floor brush; its template sets cannotBrush until the garbage is gone.
   engine::Ref<PaintDragNew> brushDrag;
   // The dirty floor (a scrub-off surface) and its painter.
-  engine::Ref<engine::GameObject> PaintManager;          // PENDING(rub tool): Ref<RubsheetManager>
-  engine::Ref<engine::GameObject> rubsheet;              // PENDING(rub tool): Ref<Rubsheet>
+  engine::Ref<RubsheetManager> PaintManager;
+  engine::Ref<Rubsheet> rubsheet;
   std::vector<engine::Ref<engine::GameObject>> Hearts1;  // all garbage thrown
   std::vector<engine::Ref<engine::GameObject>> Hearts;   // the floor clean
   engine::Ref<engine::GameObject> StarParticle;
@@ -63,6 +65,7 @@ class Level1 : public LevelBase {
   void validate(std::vector<std::string>& problems) const override;
   void awake() override;
   void start() override;
+  void onDestroy() override;
 
   // One item of a kind is in its bin.
   void fruitThrown();
