@@ -116,6 +116,14 @@ TEST_F(Level1Play, FirstPlayTeachesEachMoveAndEndsOnTheCompletePanel) {
   EXPECT_EQ(gm->HintNumber, 1);
   EXPECT_EQ(gm->StepNumber, 2);
   EXPECT_TRUE(level->DustbinFruitHead->gameObject().activeInHierarchy()) << "its mouth is open";
+  // A pop-up puts the tutorial hands aside while it is open.
+  GameObject* hands = level->HandsToDisable[0].get();
+  gm->PauseState(true);
+  play->game->stepSeconds(0.15);
+  EXPECT_FALSE(hands->activeSelf());
+  gm->PauseState(false);
+  play->game->stepSeconds(0.7);
+  EXPECT_TRUE(hands->activeSelf());
 
   // The garbage is taught one item at a time, in list order.
   size_t n = level->AllItemDrags.size();
@@ -175,10 +183,17 @@ TEST_F(Level1Play, FirstPlayTeachesEachMoveAndEndsOnTheCompletePanel) {
   EXPECT_EQ(events[0], "GarbageStart");
   EXPECT_EQ(events[1], "Garbage_Step1a_Comp");
   EXPECT_EQ(events[2], "Garbage_Step1b_Comp");
-  std::vector<std::string> kinds(events.begin() + 3, events.begin() + 6);
-  std::sort(kinds.begin(), kinds.end());
-  EXPECT_EQ(kinds, (std::vector<std::string>{"Garbage_Step2a_Comp", "Garbage_Step2b_Comp",
-                                             "Garbage_Step2c_Comp"}));
+  // A kind is done with its last item in the list: fruits 2a, bottles 2b, papers 2c.
+  std::vector<std::pair<size_t, std::string>> lastOfKind;
+  const char* names[] = {"Garbage_Step2a_Comp", "Garbage_Step2c_Comp", "Garbage_Step2b_Comp"};
+  for (int k = 0; k < 3; ++k) {
+    size_t last = 0;
+    for (size_t i = 0; i < n; ++i)
+      if (int(level->AllItemDetectors[i]->itemType) == k) last = i;
+    lastOfKind.push_back({last, names[k]});
+  }
+  std::sort(lastOfKind.begin(), lastOfKind.end());
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(events[size_t(3 + k)], lastOfKind[size_t(k)].second);
   EXPECT_EQ(events[6], "Garbage_Step3_Comp");
   EXPECT_EQ(events[7], "GarbageComplete");
 }
@@ -188,9 +203,8 @@ TEST_F(Level1Play, ASecondPlayHasNoHandAndBothDustbinsFromTheStart) {
   placeDustbin(level->DustbinFruitDrag, level->DustbinFruitTarget);
   // Leave the first play and play again: the tutorial is not shown twice.
   play->gm()->RestartFromFail();
-  Level1* first = level;
-  ASSERT_TRUE(
-      play->stepUntil([&] { return play->level<Level1>() && play->level<Level1>() != first; }, 6));
+  Ref<Level1> first = level;  // a handle: a new copy may reuse the old address
+  ASSERT_TRUE(play->stepUntil([&] { return !first && play->level<Level1>(); }, 6));
   level = play->level<Level1>();
   play->game->stepSeconds(1.5);
   EXPECT_FALSE(level->isTutActive);

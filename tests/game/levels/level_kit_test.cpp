@@ -1,0 +1,354 @@
+// The level kit in the running game: once-per-install theme events, the skip hook, the finish
+// that runs once per play, step events that never stop a step, coffee breaks, checked clip
+// indices, hearts, the use-me-next shake, tap guards and counters; and the rub-step helpers on a
+// real tool and surface.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/data/Prefs.h"
+#include "engine/data/Template.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GameManager.h"
+#include "game/levels/kit/LevelBase.h"
+#include "game/levels/kit/LevelKit.h"
+#include "game/levels/kit/ScratchStep.h"
+#include "game/levels/kit/TapTarget.h"
+#include "game/scratch/EraseProgress.h"
+#include "game/scratch/PaintDragNew.h"
+#include "game/scratch/Rubsheet.h"
+#include "game/scratch/RubsheetManager.h"
+#include "game/services/RemoteManager.h"
+#include "game/services/sdk/AnalyticsServices.h"
+#include "game/services/sdk/GameAnalyticsSdk.h"
+#include "support/Harness.h"
+#include "support/SpineLevel.h"
+
+using namespace engine;
+using namespace spruce;
+
+namespace spruce {
+
+// A level with nothing but the kit: its theme word is set by the test.
+class KitTestLevel : public LevelBase {
+  SPRUCE_COMPONENT(KitTestLevel, LevelBase)
+ public:
+  std::string theme = "Kit";
+  std::string key;
+  std::string themeWord() const override { return theme; }
+  std::string keyWord() const override { return key.empty() ? theme : key; }
+  void start() override { beginLevel(); }
+  void step(const std::string& part) { sendStepEvent(part); }
+  void finish(float delay) { finishLevel(delay); }
+};
+SPRUCE_REGISTER(KitTestLevel)
+
+class KitTestTap : public TapTarget {
+  SPRUCE_COMPONENT(KitTestTap, TapTarget)
+ public:
+  int taps = 0;
+
+ protected:
+  void tapped() override { ++taps; }
+};
+SPRUCE_REGISTER(KitTestTap)
+
+}  // namespace spruce
+
+namespace {
+
+class LevelKitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::registerSpineLevel();
+    AppOptions o;
+    o.assets = {test::testAssets() + "/spine", test::testAssets()};
+    game = std::make_unique<test::Game>(o);
+    ASSERT_TRUE(game->boot()) << game->bootError();
+    game->stepSeconds(0.2);
+    gm = GameManager::instance.get();
+    ASSERT_TRUE(gm);
+    ga = sdk::AnalyticsServices::standIns().gameAnalytics;
+    ASSERT_TRUE(ga);
+  }
+  KitTestLevel* makeLevel(const std::string& theme, const std::string& key = "") {
+    GameObject* go = game->world().createObject("kit level " + theme);
+    auto* l = go->addComponent<KitTestLevel>();
+    l->theme = theme;
+    l->key = key;
+    l->AllClips = {nullptr};
+    game->step();  // it starts
+    return l;
+  }
+  int designCount(const std::string& id) {
+    int n = 0;
+    for (auto& c : ga->calls("design")) n += c.value("id", "") == id;
+    return n;
+  }
+  int logCount(const std::string& fragment) {
+    int n = 0;
+    for (auto& l : Log::lines()) n += l.text.find(fragment) != std::string::npos;
+    return n;
+  }
+
+  std::unique_ptr<test::Game> game;
+  GameManager* gm = nullptr;
+  sdk::StandInGameAnalytics* ga = nullptr;
+};
+
+TEST_F(LevelKitTest, ThemeEventsGoOutOncePerInstallAndAFailedSendIsTriedAgain) {
+  ga->failCalls("design");
+  KitTestLevel* level = makeLevel("Kit", "KitKey");  // its start sends the start event
+  EXPECT_EQ(Prefs::getInt("LevelStatusKitKeyStart1"), 0) << "a failed send leaves the key unset";
+  ga->stopFailing();
+  level->RecordLevelStartEvent();
+  level->RecordLevelStartEvent();
+  EXPECT_EQ(designCount("KitStart"), 1);
+  EXPECT_EQ(Prefs::getInt("LevelStatusKitKeyStart1"), 1) << "stored under the key word";
+  level->RecordLevelCompleteEvent();
+  level->RecordLevelCompleteEvent();
+  EXPECT_EQ(designCount("KitComplete"), 1);
+  EXPECT_EQ(Prefs::getInt("LevelStatusKitKeyComplete1"), 1);
+}
+
+TEST_F(LevelKitTest, TheSkipHookHoldsOnlyTheNewestLevel) {
+  makeLevel("First");
+  makeLevel("Second");
+  ASSERT_EQ(gm->OnSkipCalledEvent.size(), 1u) << "assigned, not added";
+  gm->OnSkipCalledEvent.invoke();
+  EXPECT_EQ(designCount("SecondComplete"), 1);
+  EXPECT_EQ(designCount("FirstComplete"), 0);
+}
+
+TEST_F(LevelKitTest, TheFinishLocksPlayAtOnceAndCompletesOncePerPlay) {
+  KitTestLevel* level = makeLevel("Kit");
+  level->finish(0.5f);
+  EXPECT_TRUE(gm->isComplete);
+  EXPECT_TRUE(gm->isPaused);
+  EXPECT_FALSE(level->levelCompleteRan());
+  game->stepSeconds(0.55);
+  EXPECT_TRUE(level->levelCompleteRan());
+  EXPECT_EQ(designCount("KitComplete"), 1);
+  // Whatever calls it again within the play (a second finish, a delayed call) changes nothing,
+  // even where the per-install guard would let the event through.
+  Prefs::setInt("LevelStatusKitComplete1", 0);
+  level->finish(0.1f);
+  level->LevelComplete();
+  game->stepSeconds(0.2);
+  EXPECT_EQ(designCount("KitComplete"), 1);
+}
+
+TEST_F(LevelKitTest, AFailingStepEventNeverStopsTheStep) {
+  KitTestLevel* level = makeLevel("Kit");
+  level->step("3c");
+  EXPECT_EQ(designCount("Kit_Step3c_Comp"), 1);
+  ga->failCalls("design");
+  EXPECT_NO_THROW(level->step("4"));
+  EXPECT_TRUE(Log::contains("step event Kit_Step4_Comp failed"));
+}
+
+TEST_F(LevelKitTest, CoffeeBreaksFollowTheRemoteToggles) {
+  struct Case {
+    const char* name;
+    std::vector<bool> toggles;
+    int k;
+    bool asked;
+  } cases[] = {
+      {"no list", {}, 4, false},
+      {"a list too short", {true, true}, 4, false},
+      {"switched off", {true, true, true, true, false}, 4, false},
+      {"switched on", {false, false, false, false, true}, 4, true},
+      {"a bad index", {true}, -1, false},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RemoteManager::Instance->setStepAdList({c.toggles});
+    int before = logCount("AdCaller: coffee break requested");
+    EXPECT_NO_THROW(kit::requestCoffeeBreak(c.k));
+    EXPECT_EQ(logCount("AdCaller: coffee break requested") - before, c.asked ? 1 : 0);
+  }
+}
+
+TEST_F(LevelKitTest, ABadIndexFromTemplateDataLogsAndIsSkipped) {
+  KitTestLevel* level = makeLevel("Kit");
+  EXPECT_NO_THROW(level->playClip(0, 5, 0));
+  EXPECT_TRUE(Log::contains("AllClips has no entry 5 (it has 1)"));
+  std::vector<int> list = {1, 2};
+  EXPECT_EQ(kit::at(list, 2, "Test", "list"), nullptr);
+  EXPECT_EQ(kit::at(list, -1, "Test", "list"), nullptr);
+  EXPECT_EQ(*kit::at(list, 1, "Test", "list"), 2);
+}
+
+TEST_F(LevelKitTest, HeartsPopWhereTheyAreAsked) {
+  kit::showCompletionHeart({1.0f, 2.0f, 0});
+  game->step();
+  GameObject* copy = game->world().find("completionHeart");
+  ASSERT_TRUE(copy) << "a copy of the game manager's heart";
+  EXPECT_NEAR(copy->transform().position().x, 1.0f, 1e-5);
+  EXPECT_NEAR(copy->transform().position().y, 2.0f, 1e-5);
+  GameObject* a = game->world().createObject("heart a");
+  GameObject* b = game->world().createObject("heart b");
+  a->setActive(false);
+  b->setActive(false);
+  kit::popHearts({a, b, nullptr});
+  EXPECT_TRUE(a->activeSelf() && b->activeSelf());
+  EXPECT_FLOAT_EQ(a->transform().localScale().x, 0.0f);
+  game->stepSeconds(0.55);
+  EXPECT_NEAR(b->transform().localScale().x, 0.33f, 1e-4);
+}
+
+TEST_F(LevelKitTest, TheUseMeNextShakeStaysInPlaceAndEnds) {
+  GameObject* item = game->world().createObject("item");
+  item->transform().setPosition({1, -2, 0});
+  kit::shakeUseMeNext(&item->transform(), 6);
+  float furthest = 0;
+  for (int i = 0; i < 60 * 3; ++i) {
+    game->step();
+    furthest = std::max(furthest, (item->transform().position() - Vec3{1, -2, 0}).length());
+  }
+  EXPECT_GT(furthest, 0.001f) << "it shakes";
+  EXPECT_LT(furthest, 0.05f) << "in place";
+  game->stepSeconds(3.2);
+  EXPECT_FALSE(Tweens::isTweening(&item->transform())) << "six loops of 1 s";
+  EXPECT_NEAR((item->transform().position() - Vec3{1, -2, 0}).length(), 0, 1e-3);
+}
+
+TEST_F(LevelKitTest, ATapCountsOnlyUnpausedOnceAndWithOneFinger) {
+  struct Case {
+    const char* name;
+    bool paused, done, secondFinger, singleTouchOnly;
+    int taps;
+  } cases[] = {
+      {"a plain tap", false, false, false, true, 1},
+      {"while paused", true, false, false, true, 0},
+      {"when already done", false, true, false, true, 0},
+      {"with a second finger down", false, false, true, true, 0},
+      {"a second finger where the level allows it", false, false, true, false, 1},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* go = game->world().createObject(std::string("tap ") + c.name);
+    go->transform().setPosition({2.0f, -4.0f, 0});
+    go->addComponent<BoxCollider2D>()->size = {0.6f, 0.6f};
+    auto* tap = go->addComponent<KitTestTap>();
+    tap->isDone = c.done;
+    tap->requireSingleTouch = c.singleTouchOnly;
+    game->stepSeconds(0.1);  // the collider is in the physics world from the next fixed step
+    // The engine drops presses made with two fingers down unless multi-touch is on; with it on,
+    // the tap's own guard decides.
+    Input::get().multiTouchEnabled = c.secondFinger;
+    gm->isPaused = c.paused;
+    if (c.secondFinger) {
+      Input::get().queue({PointerEvent::Type::Down, {100, 100}, 1});
+      game->step();
+    }
+    game->tap({2.0f, -4.0f, 0});
+    if (c.secondFinger) {
+      Input::get().queue({PointerEvent::Type::Up, {100, 100}, 1});
+      game->step();
+    }
+    gm->isPaused = false;
+    Input::get().multiTouchEnabled = false;
+    // A refused tap is not remembered: nothing counts later either.
+    game->stepSeconds(0.1);
+    EXPECT_EQ(tap->taps, c.taps);
+    go->setActive(false);
+  }
+}
+
+TEST(LevelKitCounters, CountUpReportsTheOnePlacementThatReachesTheTotal) {
+  int count = 0;
+  bool done = false;
+  std::vector<bool> reached;
+  for (int i = 0; i < 4; ++i) reached.push_back(kit::countUp(count, 3, done));
+  EXPECT_EQ(reached, (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(count, 3) << "nothing counts once the latch is closed";
+  EXPECT_TRUE(done);
+}
+
+// The scratch test scene binds its sponge's completion to a recorder of its own.
+class ScratchStepRecorder : public Component {
+  SPRUCE_COMPONENT(ScratchStepRecorder, Component)
+ public:
+  void StepDone() {}
+};
+SPRUCE_REGISTER(ScratchStepRecorder, m("StepDone", &ScratchStepRecorder::StepDone);)
+
+// The rub-step helpers on the scratch test scene (a stain and a sponge).
+class RubStepTest : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    scene = Templates::instantiateOne(*world, "scratch/ScrubStain");
+    ASSERT_TRUE(scene);
+    step();
+    GameObject* stain = scene->find("Stain");
+    tool = scene->find("Sponge")->getComponent<PaintDragNew>();
+    surface = {stain->getComponent<RubsheetManager>(), stain->getComponent<Rubsheet>()};
+    progress = stain->getComponent<EraseProgress>();
+    ASSERT_TRUE(tool && surface.manager && surface.painter && progress);
+  }
+  GameObject* scene = nullptr;
+  PaintDragNew* tool = nullptr;
+  ScratchSurface surface;
+  EraseProgress* progress = nullptr;
+};
+
+TEST_F(RubStepTest, SurfacesArePreparedForTheirKind) {
+  kit::scratch::prepare(surface, SurfaceKind::PaintOn);
+  EXPECT_EQ(surface.painter->Mode(), Rubsheet::ScratchMode::Restore);
+  EXPECT_FLOAT_EQ(progress->GiveProgress(), 1.0f) << "prepared full";
+  kit::scratch::prepare(surface, SurfaceKind::ScrubOff);
+  EXPECT_EQ(surface.painter->Mode(), Rubsheet::ScratchMode::Erase);
+  EXPECT_FLOAT_EQ(progress->GiveProgress(), 0.0f) << "prepared clear";
+  kit::scratch::setInput(surface, false);
+  EXPECT_FALSE(surface.manager->InputEnabled);
+  EXPECT_FALSE(surface.painter->InputEnabled);
+}
+
+TEST_F(RubStepTest, AStepSlidesTheToolInAndADoneStepSendsItAway) {
+  kit::scratch::setInput(surface, false);
+  kit::scratch::startStep(*tool, surface, {{0.5f, -2.0f, 0}, 0.5f, 0.5f});
+  EXPECT_TRUE(surface.painter->InputEnabled) << "the surface's input is on at the step start";
+  stepSeconds(0.45);
+  EXPECT_NEAR(tool->transform().localPosition().x, 1.6f, 1e-4) << "it waits its delay";
+  stepSeconds(0.6);
+  EXPECT_NEAR(tool->transform().localPosition().x, 0.5f, 1e-4);
+  EXPECT_NEAR(tool->transform().localPosition().y, -2.0f, 1e-4);
+
+  kit::scratch::prepare(surface, SurfaceKind::PaintOn);
+  kit::scratch::finishStep(*tool, surface, SurfaceKind::PaintOn, {0.2f, 0.5f});
+  EXPECT_FALSE(tool->canDrag);
+  EXPECT_FALSE(tool->enabled());
+  EXPECT_FALSE(tool->getComponent<Collider2D>()->enabled());
+  EXPECT_FLOAT_EQ(progress->GiveProgress(), 0.0f) << "a paint-on layer shows whole";
+  stepSeconds(0.8);
+  EXPECT_NEAR(tool->transform().localPosition().x, 10.0f, 1e-4);
+  EXPECT_NEAR(tool->transform().localPosition().y, -2.0f, 1e-4) << "at its own height";
+}
+
+TEST_F(RubStepTest, TheToolTakesItsActionsAndSubCompletion) {
+  int presses = 0, releases = 0, hearts = 0;
+  kit::scratch::addPressRelease(
+      *tool, [&] { ++presses; }, [&] { ++releases; });
+  kit::scratch::addPressRelease(
+      *tool, [&] { ++presses; }, nullptr);
+  tool->OnMouseDownEvent.invoke();
+  EXPECT_EQ(presses, 2) << "added";
+  kit::scratch::assignPressRelease(
+      *tool, [&] { presses += 10; }, [&] { releases += 10; });
+  tool->OnMouseDownEvent.invoke();
+  tool->OnMouseUpEvent.invoke();
+  EXPECT_EQ(presses, 12) << "assigned, replacing";
+  EXPECT_EQ(releases, 10);
+  kit::scratch::setSubComplete(*tool, [&] { ++hearts; });
+  kit::scratch::setSubComplete(*tool, [&] { hearts += 5; });
+  tool->SubCompleteEvent.invoke();
+  EXPECT_EQ(hearts, 5);
+  kit::scratch::setCannotBrush(*tool, true);
+  EXPECT_TRUE(tool->cannotBrush);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The validator refuses level templates that would leave a level unable to finish: each case
+// takes a shipped level template, damages one thing, and expects the problem named.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "engine/data/Files.h"
+#include "engine/data/Resources.h"
+#include "engine/data/Template.h"
+#include "support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The object with this id anywhere in a template.
+Json* objectById(Json& node, const std::string& id) {
+  if (node.is_object()) {
+    if (node.value("id", "") == id) return &node;
+    for (const char* key : {"objects", "children"})
+      if (node.contains(key))
+        for (auto& child : node[key])
+          if (Json* found = objectById(child, id)) return found;
+  } else if (node.is_array()) {
+    for (auto& child : node)
+      if (Json* found = objectById(child, id)) return found;
+  }
+  return nullptr;
+}
+
+Json& component(Json& templ, const std::string& id, const std::string& type) {
+  Json* o = objectById(templ, id);
+  if (!o) throw std::runtime_error("no object " + id);
+  for (auto& c : (*o)["components"])
+    if (c["type"] == type) return c;
+  throw std::runtime_error("no " + type + " on " + id);
+}
+
+struct Damage {
+  const char* name;
+  const char* level;  // "Level10"
+  std::function<void(Json&)> apply;
+  const char* problem;  // a fragment of the expected problem
+};
+
+class LevelTemplateChecks : public spruce::test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Resources::setRoots({spruce::test::gameAssets()});
+  }
+  static Json shipped(const std::string& level) {
+    auto text = Files::read(spruce::test::gameAssets() + "/Levels/" + level + ".json");
+    return text ? Json::parse(*text) : Json();
+  }
+  static std::vector<std::string> problemsOf(const Json& j, const std::string& name) {
+    std::string why;
+    auto t = Template::parse(j.dump(), name, &why);
+    if (!t) return {"does not parse: " + why};
+    return Templates::validate(*t);
+  }
+};
+
+TEST_F(LevelTemplateChecks, ShippedLevelsPassAndEachDamageIsNamed) {
+  auto level10 = [](Json& j) -> Json& { return component(j, "level", "Level10"); };
+  auto level1 = [](Json& j) -> Json& { return component(j, "level", "Level1"); };
+  std::vector<Damage> cases = {
+      {"a jar with six resting points", "Level10",
+       [&](Json& j) { level10(j)["CookieBox2Targets"].erase(3); },
+       "CookieBox2Targets has 6 entries, not 7"},
+      {"a jar with an eighth cookie", "Level10",
+       [&](Json& j) { level10(j)["Bottle1Cookies"].push_back("cookie2_1"); },
+       "Bottle1Cookies has 8 entries, not 7"},
+      {"a cookie counted for another jar", "Level10",
+       [](Json& j) { component(j, "cookie3_4", "Lvl10ItemPlace")["jarIndex"] = 1; },
+       "has jarIndex 1"},
+      {"a cookie aimed at another jar", "Level10",
+       [](Json& j) { component(j, "cookie1_2", "Lvl10ItemPlace")["targetBox"] = "jar2"; },
+       "is aimed at 'jar2', not its jar"},
+      {"a jar index out of range", "Level10",
+       [](Json& j) { component(j, "cookie2_5", "Lvl10ItemPlace")["jarIndex"] = 3; },
+       "jarIndex 3 names no jar"},
+      {"a total that is never reached", "Level10", [&](Json& j) { level10(j)["itemsTotal"] = 22; },
+       "itemsTotal is 22 but there are 21 cookies"},
+      {"a lid missing", "Level10", [&](Json& j) { level10(j)["Cap"].erase(2); },
+       "Cap has 2 entries, not 3"},
+      {"a cookie the pop-ups cannot see", "Level10",
+       [&](Json& j) { level10(j)["AllDrags"].erase(0); }, "is missing from AllDrags"},
+      {"the item lists of different lengths", "Level1",
+       [&](Json& j) { level1(j)["AllItems"].erase(24); },
+       "AllItems, AllItemDrags and AllItemDetectors have 24, 25 and 25 entries"},
+      {"the item lists out of order", "Level1",
+       [&](Json& j) {
+         auto& d = level1(j)["AllItemDetectors"];
+         std::swap(d[3], d[4]);
+       },
+       "AllItemDetectors[3] drives another drag than AllItemDrags[3]"},
+      {"a collider of another item", "Level1",
+       [&](Json& j) {
+         auto& c = level1(j)["AllItems"];
+         std::swap(c[0], c[1]);
+       },
+       "AllItems[0] is not a collider of AllItemDrags[0]"},
+      {"a kind total that is never reached", "Level1",
+       [&](Json& j) { level1(j)["papersTotal"] = 8; },
+       "papersTotal is 8 but 7 items are of kind Paper"},
+      {"an item of no kind", "Level1",
+       [](Json& j) { component(j, "item05", "Lvl1DetectBin")["itemType"] = 3; },
+       "itemType 3 is no kind"},
+      {"a mouth of the wrong kind", "Level1",
+       [&](Json& j) { level1(j)["DustbinPaperHead"] = "dustbinFruitMouth"; },
+       "DustbinPaperHead is not a bin mouth of kind Paper"},
+      {"the brush not bound to the level", "Level1",
+       [](Json& j) { component(j, "brush", "PaintDragNew")["OnScratchComplete"] = Json::array(); },
+       "OnScratchComplete is not bound to this level's BrushComplete"},
+      {"the brush usable from the start", "Level1",
+       [](Json& j) { component(j, "brush", "PaintDragNew")["cannotBrush"] = false; },
+       "must start with cannotBrush set"},
+      {"a dustbin spot's drag without its detector", "Level1",
+       [&](Json& j) { level1(j)["DustbinBottleDrag"] = "dustbinFruit"; },
+       "the Bottle dustbin has no Lvl1DetectDustbinTarget of its kind"},
+  };
+  for (const char* level : {"Level1", "Level10"}) {
+    Json j = shipped(level);
+    ASSERT_FALSE(j.is_null()) << level;
+    auto problems = problemsOf(j, level);
+    EXPECT_TRUE(problems.empty()) << level << ": " << (problems.empty() ? "" : problems[0]);
+  }
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json j = shipped(c.level);
+    c.apply(j);
+    auto problems = problemsOf(j, c.level);
+    bool named = false;
+    for (auto& p : problems) named = named || p.find(c.problem) != std::string::npos;
+    std::string all;
+    for (auto& p : problems) all += "\n  " + p;
+    EXPECT_TRUE(named) << "expected \"" << c.problem << "\" among:" << all;
+  }
+}
+
+TEST_F(LevelTemplateChecks, ADamagedLevelIsRefusedAtLoadWithItsProblemLogged) {
+  Json j = shipped("Level10");
+  component(j, "level", "Level10")["CookieBox1Targets"].erase(0);
+  std::string why;
+  auto t = Template::parse(j.dump(), "Levels/Level10.json", &why);
+  ASSERT_TRUE(t) << why;
+  EXPECT_EQ(Templates::instantiateOne(*world, *t), nullptr);
+  EXPECT_TRUE(Log::contains("CookieBox1Targets has 6 entries, not 7"));
+}
+
+}  // namespace
