@@ -42,9 +42,13 @@ void Lvl1PlaceDustbin::PlaceDustbin(Transform* dustbin, Lvl1DetectDustbinTarget*
     if (detector->Mid) detector->Mid->sortingOrder = MidSpriteOrder;
   });
   Tweens::kill(dustbin);
-  Tweens::jump(dustbin, transform().position(), kJumpPower, 1, kSetDownTime);
+  kit::PlaceTween setDown;
+  setDown.position = transform().position();
+  setDown.duration = kSetDownTime;
+  setDown.jumpPower = kJumpPower;
+  setDown.scale = transform().localScale();
   Ref<Lvl1DetectDustbinTarget> det = detector;
-  Tweens::scale(dustbin, transform().localScale(), kSetDownTime).onComplete([det] {
+  kit::tweenOnto(*dustbin, setDown).onComplete([det] {
     if (!det) return;
     kit::setActive(det->itemDetectionCollider, true);
     kit::popHeart(det->Heart, kHeartScale, kHeartTime);

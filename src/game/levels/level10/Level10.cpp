@@ -172,10 +172,15 @@ void Level10::ItemPlaced(BasicDrag* Tool, int boxIndex) {
                           "CookieBox" + std::to_string(boxIndex + 1) + "Targets");
     if (point && *point) {
       Tweens::kill(cookie);
-      Tweens::rotate(cookie, (*point)->rotationZ(), kDropTime);
-      Tweens::jump(cookie, (*point)->position(), kDropJumpPower, 1, kDropTime);
+      kit::PlaceTween drop;
+      drop.position = (*point)->position();
+      drop.duration = kDropTime;
+      drop.jumpPower = kDropJumpPower;
+      drop.scale = Vec3{kCookieInJarScale, kCookieInJarScale, kCookieInJarScale};
+      drop.rotation = (*point)->rotationZ();
+      // Once it has shrunk into place it is the jar's, and moves with it.
       Ref<Transform> cookieRef = cookie, jarRef = j.jar;
-      Tweens::scale(cookie, kCookieInJarScale, kDropTime).onComplete([cookieRef, jarRef] {
+      kit::tweenOnto(*cookie, drop).onComplete([cookieRef, jarRef] {
         if (cookieRef && jarRef) cookieRef->setParent(jarRef.get(), true);
       });
     }
