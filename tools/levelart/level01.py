@@ -538,7 +538,9 @@ def dustbin(kind):
     rid = "dustbin" + name
     x, y, lying = DUSTBIN_START[kind]
     return obj(rid, [
-        {"type": "BoxCollider2D", "size": [1.8, 1.3]},
+        # The fruit dustbin is live from the start; the bottle dustbin waits (in the tutorial,
+        # for the fruit dustbin to stand).
+        {"type": "BoxCollider2D", "size": [1.8, 1.3], "enabled": kind == FRUIT},
         {"type": "BasicDrag", "Child": rid + "Body", "ChildTarget": rid + "Upright", "canDrag": kind == FRUIT},
         {"type": "Lvl1DetectDustbinTarget", "Tool": rid, "binType": kind, "Front": rid + "Front",
          "Back": rid + "Back", "Mid": rid + "Mid", "Heart": rid + "Heart", "itemDetectionCollider": rid + "Mouth"},
