@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/core/AudioController.h"
 #include "game/core/DragSupport.h"
@@ -259,14 +260,7 @@ void PaintDragNew::fadeSurface() {
     card->setActive(false);
     return;
   }
-  Tweens::to(
-      sr, [sr] { return sr->color().a; },
-      [sr](float a) {
-        Color c = sr->color();
-        c.a = a;
-        sr->setColor(c);
-      },
-      0.0f, 1.0f);
+  Tweens::fade(sr, 0.0f, 1.0f);
 }
 
 void PaintDragNew::CallTheComplete1() {
