@@ -18,6 +18,7 @@
 #include "engine/data/Prefs.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Modules.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
@@ -462,6 +463,13 @@ int App::runWindow() {
             Input::get().queue({PointerEvent::Type::Up, ref(ev.button.x, ev.button.y), 0});
           else if (ev.button.button == SDL_BUTTON_RIGHT)
             Input::get().queue({PointerEvent::Type::Up, ref(ev.button.x, ev.button.y), 1});
+          break;
+        case SDL_KEYDOWN:
+          // F9 takes the device off the network and back, to try the game's offline notice.
+          if (ev.key.keysym.sym == SDLK_F9 && !ev.key.repeat) {
+            Device::setReachable(!Device::reachable());
+            Log::info(std::string("Network ") + (Device::reachable() ? "reachable" : "offline"));
+          }
           break;
         case SDL_MOUSEMOTION:
           Input::get().queue({PointerEvent::Type::Move, ref(ev.motion.x, ev.motion.y), 0});
