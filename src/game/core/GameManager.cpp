@@ -760,7 +760,8 @@ Routine GameManager::move(bool levelOff, bool interstitial, Dest dest) {
   world().loadScene(dest == Dest::Reload ? world().activeScene() : 1);
 }
 
-void GameManager::Next() {
+// The next-slot rule: reload with the chosen slot, or go home when there is none.
+void GameManager::moveToNextSlot(bool levelOff) {
   if (moving_) return;
   SaveSystem* s = SaveSystem::Instance.get();
   auto slot = s ? Progression::nextSlot(s->DataFields) : std::nullopt;
@@ -769,19 +770,14 @@ void GameManager::Next() {
     return;
   }
   s->DataFields.levelToPlay = *slot;
-  startRoutine(move(true, false, Dest::Reload));
+  startRoutine(move(levelOff, false, Dest::Reload));
 }
 
+void GameManager::Next() {
+  moveToNextSlot(true);
+}
 void GameManager::NextWithoutAd() {
-  if (moving_) return;
-  SaveSystem* s = SaveSystem::Instance.get();
-  auto slot = s ? Progression::nextSlot(s->DataFields) : std::nullopt;
-  if (!slot) {
-    Home();
-    return;
-  }
-  s->DataFields.levelToPlay = *slot;
-  startRoutine(move(false, false, Dest::Reload));
+  moveToNextSlot(false);
 }
 
 void GameManager::Home() {

@@ -155,7 +155,8 @@ class GameManager : public engine::Component {
   engine::Routine completionRoutine();
   engine::Routine reviveCountdown();
   engine::Routine hintPictureAfterDelay();
-  engine::Routine move(bool showLevel, bool interstitial, Dest dest);
+  engine::Routine move(bool levelOff, bool interstitial, Dest dest);
+  void moveToNextSlot(bool levelOff);
   void closeOpenPopUps();
   void openPopUp(const engine::Ref<engine::GameObject>& panel,
                  const engine::Ref<engine::GameObject>& body);
