@@ -167,7 +167,9 @@ def build(number, module):
 
 def main(argv):
     import importlib
-    levels = {1: "level01", 10: "level10"}
+    # Every tools/levelart/levelNN.py is a level.
+    levels = {int(name[5:7]): name[:-3] for name in sorted(os.listdir(os.path.join(HERE, "levelart")))
+              if name.startswith("level") and name.endswith(".py") and name[5:7].isdigit()}
     wanted = [int(a) for a in argv] or sorted(levels)
     ok = True
     for n in wanted:
