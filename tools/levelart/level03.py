@@ -27,7 +27,7 @@ TOOLS = [
     ("wrench", 60, 146, (0.55, 1.35), (-1.5, -3.45, 82), 0),
     ("pliers", 74, 144, (1.65, 1.35), (0.15, -3.45, -78), 0),
     ("cloth", 120, 84, (-0.9, -0.42), (1.72, -3.5, 8), 1),
-    ("glove", 92, 112, (0.9, -0.42), (1.72, -2.25, -14), 1),
+    ("glove", 92, 112, (0.9, -0.42), (1.72, -2.42, -14), 1),
 ]
 PORTIONS = [4, 2]
 
@@ -260,9 +260,9 @@ def art_hint_drag():
     w = h = 700
     body = card(w, h, WALL)
     body += group(lid_open(False), "translate(40 40) scale(1.17)")
-    body += tool_at("hammer", 190, 560, rot=80, scale=1.3)
-    body += embed_common("arrow.svg", "translate(120 470) rotate(-62) scale(1.5)")
-    body += embed_common("hand.svg", "translate(196 560) scale(1.1)")
+    body += tool_at("hammer", 170, 590, rot=80, scale=1.3)
+    body += embed_common("arrow.svg", "translate(45 480) rotate(-80) scale(1.5)")
+    body += embed_common("hand.svg", "translate(120 590) scale(1.1)")
     return A.svg(w, h, body)
 
 
