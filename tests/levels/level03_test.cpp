@@ -181,6 +181,22 @@ TEST_F(Level3Play, TapsDuringAWobbleAreLostAndTheKitOpensOnTheCountedOnes) {
   EXPECT_EQ(kit->tapsDone, 3);
 }
 
+TEST_F(Level3Play, AToolOnAnotherToolsPlaceTurnsBackAndGoesHome) {
+  openKit();
+  Transform& hammer = play->find("hammer")->transform();
+  Vec3 home = hammer.position();
+  float lying = hammer.localRotationZ();
+  play->game->drag(home, play->find("screwdriverPlace")->transform().position());
+  play->game->stepSeconds(0.7);
+  EXPECT_NEAR((hammer.position() - home).length(), 0, 1e-3);
+  EXPECT_NEAR(hammer.localRotationZ(), lying, 1e-2);
+  EXPECT_FALSE(place("hammer")->isPlaced);
+  EXPECT_EQ(level->toolsDone, 0);
+  dropTool("hammer");
+  EXPECT_TRUE(place("hammer")->isPlaced);
+  EXPECT_EQ(level->AllPortionsCurrents, (std::vector<int>{1, 0}));
+}
+
 TEST_F(Level3Play, WithOneTapToGoTheFirstTapOpens) {
   for (int taps : {1, 0}) {
     SCOPED_TRACE(taps);

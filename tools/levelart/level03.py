@@ -37,8 +37,8 @@ PORTIONS = [4, 2]
 def parts_hammer():
     w, h = 80, 150
     handle = rrect_d(30, 40, 20, 104, 9)
-    head = A.rounded_poly([(6, 12), (58, 8), (76, 20), (74, 34), (58, 44), (6, 42)], [8, 8, 6, 6, 8, 8])
-    claw = "M58,8 Q76,2 76,20 L66,22 Q64,14 58,16 Z"
+    head = A.rounded_poly([(4, 10), (60, 10), (60, 42), (4, 42)], 7)
+    claw = "M56,12 Q78,10 77,44 Q76,48 71,46 L69,42 Q68,30 56,32 Z"
     return [(handle, A.WOOD, (40, 60)), (head, A.STEEL, (30, 20)), (claw, A.STEEL, (66, 12))], \
         [rect(34, 50, 5, 80, 2.5, fill=lighten(A.WOOD, 0.14)), rect(12, 16, 36, 6, 3, fill=lighten(A.STEEL, 0.14)),
          rect(28, 112, 24, 30, 8, fill=lighten(A.TOMATO, -0.05), stroke=tints(A.TOMATO)[3], stroke_width=4)]
