@@ -1,0 +1,78 @@
+#include "game/levels/level03/Lvl3ToolPlace.h"
+
+#include "engine/data/Fields.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/core/BasicDrag.h"
+#include "game/levels/kit/LevelKit.h"
+#include "game/levels/level03/Level3.h"
+
+using namespace engine;
+
+namespace spruce {
+
+SPRUCE_REGISTER(Lvl3ToolPlace, m("PlacementCheck", &Lvl3ToolPlace::PlacementCheck);)
+
+namespace {
+constexpr float kTurnTime = 0.5f;
+constexpr float kPlaceTime = 0.5f;
+constexpr int kPlacedOrder = -25;
+}  // namespace
+
+void Lvl3ToolPlace::fields(Fields& f) {
+  Super::fields(f);
+  f("ParentTool", Tool);  // the tool's drag, by the level's own name for it
+  f("thisLevel", thisLevel);
+  f("ToolTarget", ToolTarget);
+  f("portionIndex", portionIndex);
+}
+
+void Lvl3ToolPlace::validate(std::vector<std::string>& problems) const {
+  Super::validate(problems);
+  if (!ToolTarget) problems.push_back("ToolTarget (the tool's place) is not set");
+  if (portionIndex < 0)
+    problems.push_back("portionIndex " + std::to_string(portionIndex) + " names no compartment");
+}
+
+void Lvl3ToolPlace::start() {
+  Transform* t = &transform();
+  startRot = t->localRotation();
+  BasicDrag* d = Tool.get();
+  if (!d) return;
+  Ref<Lvl3ToolPlace> self = this;
+  Ref<Transform> tr = t;
+  d->OnMouseDownEvent.assign([tr] {
+    if (tr) Tweens::localRotate(tr.get(), 0.0f, kTurnTime);
+  });
+  d->OnMouseUpEvent.assign([self] {
+    if (Lvl3ToolPlace* p = self.get()) p->PlacementCheck();
+  });
+}
+
+bool Lvl3ToolPlace::isTarget(Collider2D& other) const {
+  return ToolTarget && &other.gameObject() == ToolTarget.get();
+}
+
+void Lvl3ToolPlace::PlacementCheck() {
+  if (isPlaced) return;
+  Transform* t = &transform();
+  BasicDrag* d = Tool.get();
+  if (!isInsideCollider || !d || !ToolTarget) {
+    Tweens::localRotate(t, startRot, kTurnTime);
+    return;  // the drag takes it home
+  }
+  kit::lockDrag(*d);
+  Tweens::localRotate(t, 0.0f, kPlaceTime);
+  Tweens::move(t, ToolTarget->transform().position(), kPlaceTime);
+  Tweens::scale(t, d->startScale, kPlaceTime);
+  isPlaced = true;
+  isInsideCollider = false;
+  if (Level3* l = thisLevel ? thisLevel.get() : Level3::instance.get()) l->ToolPlaced(portionIndex);
+  kit::safely("placed tool order", [this] {
+    if (auto* sr = getComponent<SpriteRenderer>()) sr->sortingOrder = kPlacedOrder;
+  });
+  playPlaceClip();
+}
+
+}  // namespace spruce
