@@ -53,7 +53,13 @@ TEST_F(ShippedTemplates, EveryLevelPrefabAndSceneValidatesClean) {
 }
 
 TEST_F(ShippedTemplates, MenuThumbnailsNameTheirPictures) {
-  for (int level : {1, 10}) {
+  // Every level template has its thumbnail.
+  int levels = 0;
+  for (int level = 1; level <= 34; ++level) {
+    if (!Files::exists(spruce::test::gameAssets() + "/Levels/Level" + std::to_string(level) +
+                       ".json"))
+      continue;
+    ++levels;
     SCOPED_TRACE(level);
     std::string file =
         spruce::test::gameAssets() + "/Icons/Level" + std::to_string(level) + ".json";
@@ -66,6 +72,7 @@ TEST_F(ShippedTemplates, MenuThumbnailsNameTheirPictures) {
       EXPECT_TRUE(Resources::load<Sprite>(j[key].get<std::string>(), &why)) << why;
     }
   }
+  EXPECT_GE(levels, 2);
 }
 
 }  // namespace
