@@ -2,7 +2,7 @@
 
 World layout (units; the level zooms out to orthographic size 6, so the view is 12 tall and
 6.75 wide; the HUD covers y > 3.4): a wooden cabinet with four shelves whose tops are at
-y 2.35, 1.05, -0.25 and -1.55, seven places a shelf at x -2.55 .. 2.55; the 28 items lie on
+y 2.2, 0.95, -0.3 and -1.55, seven places a shelf at x -2.55 .. 2.55; the 28 items lie on
 the counter below in four rows (y -2.6 .. -5.15).
 Shelf 1 takes the wine glasses, its row filled left to right in the order they arrive; the
 other shelves have one outlined place per item (tumblers; jars with lids and bottles; vases,
@@ -16,7 +16,7 @@ from gen_level_art import f, path, circle, ellipse, rect, line, group, rrect_d, 
 
 ART = "art/level11/"
 
-SHELF_TOPS = (2.35, 1.05, -0.25, -1.55)
+SHELF_TOPS = (2.2, 0.95, -0.3, -1.55)
 PLACE_XS = [-2.55 + 0.85 * k for k in range(7)]
 CAB_LEFT, CAB_RIGHT, CAB_TOP, CAB_BOTTOM = -3.2, 3.2, 3.35, -1.8
 
@@ -221,9 +221,16 @@ TILTS = [90, -84, 12, -76, 80, -10, 88, 70, -90, 8, 86, -72, -14, 90, 78, -88, 1
          -86, 10, 90, -70, 82, -12, 88]
 
 
+# Glasses, tumblers and bottles lie on their sides; the rest stand, a little askew.
+STANDING = ("jar", "vase", "jug", "bowl")
+
+
 def lying(shelf, k):
     i = ORDER.index((shelf, k))
-    return SPOTS[i], TILTS[i], i
+    tilt = TILTS[i]
+    if shelf_kind(shelf, k)[0] in STANDING:
+        tilt = max(-14, min(14, tilt if abs(tilt) < 20 else (tilt // 6)))
+    return SPOTS[i], tilt, i
 
 
 # ---------------------------------------------------------------- hint, complete, fail, thumbnail
