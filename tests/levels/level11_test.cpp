@@ -133,6 +133,15 @@ TEST_F(Level11Play, TwentyEightGlassesByPointerToTheCompletePanelWithThreeStars)
                                       "Glass_Step3_Comp", "Glass_Step4_Comp", "GlassComplete",
                                       "Glass_Step1_Comp", "Glass_Step2_Comp", "Glass_Step3_Comp",
                                       "Glass_Step4_Comp"}));
+
+  // Home from the complete panel: the zoom goes with the level; the next scene's camera is at
+  // its own size.
+  ASSERT_TRUE(play->stepUntil([&] { return play->find("completePanel") != nullptr; }, 3));
+  play->game->stepSeconds(0.8);
+  play->game->tapScreen({540 + 230, 960 + 520});
+  ASSERT_TRUE(
+      play->stepUntil([&] { return play->game->world().activeScene() == 1 && Camera::main(); }, 8));
+  EXPECT_FLOAT_EQ(Camera::main()->orthographicSize, 5.0f);
 }
 
 TEST_F(Level11Play, AnItemDroppedOffItsAreaGoesBackAndLiesDownAgain) {
