@@ -311,9 +311,7 @@ def art():
         "complete.svg": art_complete(),
         "fail.svg": art_fail(),
         "thumbnail.svg": art_thumbnail(),
-        "cap_%d.svg" % 0: "",
     }
-    del out["cap_0.svg"]
     for i, c in enumerate(CAP_COLOURS):
         out["cap_%d.svg" % i] = A.svg(CAP_W, CAP_H, cap(c))
     for kind in KINDS:
