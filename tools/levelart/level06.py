@@ -3,7 +3,7 @@
 World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 2.8):
   the open box fills y 2.55 .. -1.0 with four trays: lipsticks (ten, y 1.95), nail polish, mascara
   and perfume (y 0.85), an eyeshadow palette (left, y 0 and -0.48) and brushes (right, y -0.25);
-  the 38 items lie on the dressing table below, on a 7 x 6 grid from y -1.6 down to -4.35.
+  the 38 items lie on the dressing table below, on a 6 x 7 grid from y -1.58 down to -4.4.
 """
 
 import os
@@ -108,7 +108,7 @@ def slot(kind):
     """The recess an item sits in: its footprint, pressed into the lining."""
     w, h = SIZES[kind]
     r = w / 2 if kind == "pan" else 8
-    return A.svg(w + 8, h + 8, [rect(2, 2, w + 4, h + 4, r + 2, fill=lighten(LINING, -0.14),
+    return A.svg(w + 6, h + 6, [rect(1.5, 1.5, w + 3, h + 3, r + 1.5, fill=lighten(LINING, -0.14),
                                      stroke=lighten(LINING, -0.24), stroke_width=3)])
 
 
@@ -140,17 +140,17 @@ def slot_positions():
     return p
 
 
-GRID_X = [-2.4 + 0.8 * i for i in range(7)]
-GRID_Y = [-1.62, -2.17, -2.72, -3.27, -3.82, -4.37]
+GRID_X = [-2.3 + 0.92 * i for i in range(6)]
+GRID_Y = [-1.58 - 0.47 * i for i in range(7)]
 # The table spots, shuffled once (fixed) so the trays' items lie mixed.
 ORDER = [17, 3, 29, 8, 36, 12, 22, 0, 33, 14, 6, 25, 40, 19, 10, 31, 2, 27, 38, 15, 7, 21, 34, 4,
          28, 11, 41, 18, 1, 24, 9, 35, 16, 30, 5, 23, 13, 39]
-TILTS = [70, -65, 80, -75, 60, -85, 90, 75, -70, 65]
+TILTS = [84, -80, 95, -88, 78, -96, 90, 82, -84, 98]
 
 
 def table_spot(k):
     s = ORDER[k]
-    return GRID_X[s % 7], GRID_Y[s // 7]
+    return GRID_X[s % 6], GRID_Y[s // 6]
 
 
 # ---------------------------------------------------------------- box, background
@@ -224,7 +224,8 @@ def mini_box(filled):
         if k < filled:
             body += group(DRAW[kind](c), "translate(%s %s)" % (f(mm.x(x) - w / 2), f(mm.y(y) - h / 2)))
         else:
-            body.append(rect(mm.x(x) - w / 2, mm.y(y) - h / 2, w, h, 8, fill=lighten(LINING, -0.14)))
+            r = w / 2 if kind == "pan" else 8
+            body.append(rect(mm.x(x) - w / 2, mm.y(y) - h / 2, w, h, r, fill=lighten(LINING, -0.14)))
     return body
 
 
@@ -233,7 +234,8 @@ def art_hint():
     body = card(w, h, "#FCEFF5")
     body += group(mini_box(3), "translate(50 40) scale(1.0)")
     body += group(lipstick(LIPSTICKS[3]), "translate(470 560) rotate(70) scale(1.6) translate(-17 -43)")
-    body += embed_common("arrow.svg", "translate(360 560) rotate(-120) scale(1.2)")
+    # From the lipstick on the table up to the fourth lipstick slot.
+    body += embed_common("arrow.svg", "translate(372 350) rotate(-114) scale(1.3) translate(-76 -50)")
     body += embed_common("hand.svg", "translate(440 540) scale(0.9)")
     return A.svg(w, h, body)
 
@@ -241,7 +243,7 @@ def art_hint():
 def art_complete():
     w = h = 400
     body = card(w, h, "#E8F6FF")
-    body += group(mini_box(38), "translate(35 90) scale(0.55)")
+    body += group(mini_box(38), "translate(14 74) scale(0.62)")
     body += embed_common("sparkle.svg", "translate(20 20) scale(0.8)")
     body += embed_common("heart.svg", "translate(290 280) scale(0.7)")
     return A.svg(w, h, body)
