@@ -2,6 +2,7 @@
 // into their slots, each tray sends its event when full, the level completes with three stars.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "game/core/BasicDrag.h"
 #include "game/levels/level06/Level6.h"
@@ -142,6 +143,49 @@ TEST_F(Level6Play, AnItemOffItsSlotOrOverAnotherSlotGoesBackTiltedAndCountsNothi
   EXPECT_TRUE(lip->isPlaced);
   EXPECT_EQ(level->itemsPlaced, 1);
   EXPECT_EQ(level->allPartsCounts[0], 9);
+}
+
+TEST_F(Level6Play, ACarriedItemStandsUprightAndAReleaseWhilePausedPlacesNothing) {
+  Lvl6DetectItem* lip = items()[3];
+  Vec3 home = lip->transform().position();
+  Vec3 slot = lip->TargetObj->transform().position();
+  ASSERT_FALSE(lip->Tool->canCallMouseUpWhenGamePaused);
+  play->game->press(home);
+  play->game->stepSeconds(0.1);
+  for (int i = 1; i <= 10; ++i) {
+    play->game->move(home + (slot - home) * (float(i) / 10));
+    play->game->stepSeconds(0.03);
+  }
+  play->game->stepSeconds(0.4);
+  EXPECT_NEAR(lip->transform().rotationZ(), 0, 0.01) << "upright while carried";
+  EXPECT_TRUE(lip->isInsideCollider);
+  // A pop-up pauses the game before the finger lifts over the slot.
+  play->gm()->isPaused = true;
+  play->game->release(slot);
+  play->game->stepSeconds(0.6);
+  EXPECT_FALSE(lip->isPlaced);
+  EXPECT_EQ(level->itemsPlaced, 0);
+  EXPECT_NEAR(lip->transform().rotationZ(), 0, 0.01) << "no release actions while paused";
+}
+
+// Glass items (nail polish, perfume) land with the glass sound, the rest with the plain one,
+// both on effect source 2.
+TEST_F(Level6Play, GlassItemsLandWithTheGlassSound) {
+  auto lastPlaced = [] {
+    std::string clip;
+    for (auto& e : AudioSystem::get().log())
+      if (e.kind == AudioLogEntry::Kind::Play && e.source == "sfx2") clip = e.clip;
+    return clip;
+  };
+  for (auto* it : items()) {
+    if (it->partIndexForEvent != 1 && it->partIndexForEvent != 4) continue;
+    AudioSystem::get().clearLog();
+    placeByPointer(it);
+    ASSERT_TRUE(it->isPlaced) << it->gameObject().name;
+    play->game->step();
+    EXPECT_EQ(lastPlaced(), it->isGlassSfx ? "audio/pop.wav" : "audio/place.wav")
+        << it->gameObject().name;
+  }
 }
 
 // Tray counting straight on the level: a tray whose count starts at 0 finishes with its first
