@@ -165,6 +165,24 @@ def build(number, module):
     return ok
 
 
+# Template helpers shared by the level modules.
+def sprite(art_path, order, **extra):
+    """A sprite renderer of a picture, in the given sorting order."""
+    c = {"type": "SpriteRenderer", "sprite": art_path, "sortingOrder": order}
+    c.update(extra)
+    return c
+
+
+def obj(id_, components=(), children=(), **extra):
+    """A template object: its id, its keys, its components and children."""
+    o = {"id": id_}
+    o.update(extra)
+    o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
 def main(argv):
     import importlib
     # Every tools/levelart/levelNN.py is a level.

@@ -498,22 +498,14 @@ def art():
 
 
 def sprite(name, order, **extra):
-    c = {"type": "SpriteRenderer", "sprite": ART + name, "sortingOrder": order}
-    c.update(extra)
-    return c
+    return A.sprite(ART + name, order, **extra)
 
 
 def top_sprite(name, order):
     return sprite(name, order, sortingLayer="Top")
 
 
-def obj(id_, components=(), children=(), **extra):
-    o = {"id": id_}
-    o.update(extra)
-    o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
+obj = A.obj
 
 
 def bin_parts(prefix, kind, orders, mouth_active):

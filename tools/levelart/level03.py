@@ -315,9 +315,7 @@ def art():
 
 
 def sprite(name, order, **extra):
-    c = {"type": "SpriteRenderer", "sprite": name if name.startswith("art/") else ART + name, "sortingOrder": order}
-    c.update(extra)
-    return c
+    return A.sprite(name if name.startswith("art/") else ART + name, order, **extra)
 
 
 def obj(id_, components=(), children=(), **extra):

@@ -282,18 +282,10 @@ def art():
 # ---------------------------------------------------------------- template
 
 def sprite(name, order, **extra):
-    c = {"type": "SpriteRenderer", "sprite": ART + name, "sortingOrder": order}
-    c.update(extra)
-    return c
+    return A.sprite(ART + name, order, **extra)
 
 
-def obj(id_, components=(), children=(), **extra):
-    o = {"id": id_}
-    o.update(extra)
-    o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
+obj = A.obj
 
 
 def template():
