@@ -237,7 +237,7 @@ def persistent():
         obj("analytics", [{"type": "Analytics"}]),
         obj("adsManager", [{"type": "AdsManager"}]),
         obj("remoteManager", [{"type": "RemoteManager"}]),
-        obj("loading", [{"type": "LoadingManager", "animTime": 2.5}]),
+        loading_overlay(),
     ])]}
 
 
@@ -259,18 +259,233 @@ def heart():
                               "sortingOrder": 300}], active=False, scale=0)])]}
 
 
-def start_scene():
-    # Until the splash screen exists the game starts straight into the level being played.
-    return {"objects": [obj("persistent", prefab="Prefabs/Persistent"),
-                        obj("camera", [{"type": "Camera", "backgroundColor": "#FFF4E6"}], tag="MainCamera",
-                            position=[0, 0, -10]),
-                        obj("start", [{"type": "LoadSceneOnStart", "scene": 2}])]}
+MENU = "art/menu/"
+MENU_TARGET = "menu#MenuManager"
+WIPE_COLORS = ["#4FC1E9", "#48CFAD", "#AC92EC", "#EC87C0", "#F6A623", "#8CC152"]
+
+
+def picture(id_, art, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), active=True,
+            children=(), **extra):
+    """A UI picture that takes no presses."""
+    return obj(id_, [rect(anchor, None, pivot, pos, size), image(art, raycast=False, **extra)], children,
+               active=active)
+
+
+def ui_button(id_, art, method, pos, size, arg=None, anchor=(0.5, 0.5), pivot=(0.5, 0.5), children=(),
+              target=MENU_TARGET, active=True):
+    b = {"target": target, "method": method}
+    if arg is not None:
+        b["arg"] = arg
+    return obj(id_, [rect(anchor, None, pivot, pos, size), image(art),
+                     {"type": "Button", "onClick": [b]}], children, active=active)
+
+
+def caption(id_, s, size=54, color=WHITE, offset=(0, 6)):
+    return obj(id_, [rect((0, 0), (1, 1), (0.5, 0.5), offset, (0, 0)), text(s, size, True, color)])
+
+
+def loading_bar(id_, pos, width=800):
+    """A bar that fills from the left (a slider the player cannot drag)."""
+    return obj(id_, [rect((0.5, 0.5), None, (0.5, 0.5), pos, (width, 70)), image(MENU + "bar_track.svg"),
+                     {"type": "Slider", "interactable": False, "fillRect": id_ + "Fill#RectTransform"}], [
+        obj(id_ + "Fill", [rect((0, 0), (0, 1), (0, 0.5), (0, 0), (0, 0)),
+                           image(MENU + "bar_fill.svg", raycast=False)])])
+
+
+def loading_overlay():
+    """The loading screen and the shape wipe: canvases over everything, alive for the whole run."""
+    screen = canvas("loadingCanvas", 100, [
+        # The background takes presses, so nothing underneath can be tapped while it is up.
+        obj("loadingBack", [stretch(), image(MENU + "menu_bg.svg")]),
+        picture("loadingLogo", MENU + "logo.svg", (0, 560), (420, 420)),
+        label("loadingTitle", "Spruce", (0, 290), (900, 150), 110),
+        loading_bar("loadingBar", (0, -560)),
+        label("loadingPercent", "0%", (0, -660), (400, 100), 60),
+        label("loadingHint", "Loading...", (0, -460), (700, 90), 48, False),
+    ], active=False)
+    shapes = [obj("wipe" + k.capitalize(), [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (700, 700)),
+                                             image(MENU + "wipe_%s.svg" % k, raycast=False)], active=False)
+              for k in ("circle", "heart", "star", "square")]
+    edges = [obj("wipeEdge%d" % i, [rect((0, 0), None, (0, 0), (0, 0), (0, 0)), image(raycast=False)])
+             for i in range(4)]
+    wipe = canvas("wipeCanvas", 101, [
+        # Blocks presses for the whole wipe.
+        obj("wipeBlock", [stretch(), image(color="#FFFFFF00")]),
+    ] + shapes + edges, active=False)
+    return obj("loading", [{
+        "type": "LoadingManager", "animTime": 2.5, "Canvas_Loading": "loadingCanvas",
+        "progressSlider": "loadingBar#Slider", "progressTxt": "loadingPercent#Text", "animTime2": 1.0,
+        "Loading": "wipeCanvas", "Shapes": [s["id"] for s in shapes], "Bg": "wipeEdge0#Image",
+        "BgEdges": ["wipeEdge%d#Image" % i for i in range(4)], "AllColors": WIPE_COLORS}], [screen, wipe])
+
+
+def splash_scene():
+    ui = canvas("splashCanvas", 0, [
+        obj("splashBack", [stretch(), image(MENU + "menu_bg.svg", raycast=False)]),
+        picture("splashLogo", MENU + "logo.svg", (0, 420), (560, 560)),
+        label("splashTitle", "Spruce", (0, 60), (900, 170), 130),
+        label("splashTagline", "Tidy up, clean up, cheer up!", (0, -60), (960, 90), 50, False),
+        loading_bar("splashBar", (0, -600)),
+        label("splashPercent", "0%", (0, -700), (400, 100), 60),
+    ])
+    return {"objects": [
+        obj("persistent", prefab="Prefabs/Persistent"),
+        obj("camera", [{"type": "Camera", "backgroundColor": "#E8F6FF"}], tag="MainCamera", position=[0, 0, -10]),
+        ui,
+        obj("splash", [{"type": "Splash", "duration": 3, "percTxt": "splashPercent#Text",
+                        "loadingBar": "splashBar#Slider", "waitTemp": 0.01}]),
+    ]}
+
+
+SLOTS = 34
+COLUMNS = 3
+CARD = 300          # thumbnail side
+CELL_W, CELL_H = 350, 490
+GRID_TOP = 70       # room above the first row for the badges
+VIEW_TOP = 300      # the top bar's height
+
+
+def card_x(col):
+    return 540 + (col - 1) * CELL_W
+
+
+def level_card(i, vip):
+    stars = [picture("card%dStar%d" % (i, k), COMMON + "star_empty.svg", (x, 36), (66, 66), (0.5, 0))
+             for k, x in enumerate((-78, 0, 78))]
+    lock_kids = []
+    if vip:
+        # The star gate: the lock and the stars it takes.
+        lock_kids = [obj("card%dGate" % i, [rect((0.5, 0), None, (0.5, 1), (0, -8), (190, 80)),
+                                            image(MENU + "label_pill_vip.svg", raycast=False)], [
+            picture("card%dGateStar" % i, COMMON + "star_full.svg", (-44, 2), (56, 56)),
+            obj("card%dGateText" % i, [rect((0.5, 0.5), None, (0.5, 0.5), (26, 2), (100, 70)),
+                                       text(str(20), 50, True, INK)])])]
+    children = [
+        obj("card%dFrame" % i, [stretch(), image(MENU + ("card_frame_vip.svg" if vip else "card_frame.svg"),
+                                                 raycast=False)]),
+        obj("card%dShade" % i, [stretch(), image(MENU + "card_shade.svg", raycast=False)]),
+        obj("card%dLock" % i, [rect((0.5, 0.5), None, (0.5, 0.5), (0, 20 if vip else 0), (130, 130)),
+                               image(COMMON + "icon_lock.svg", raycast=False)], lock_kids),
+        obj("card%dNext" % i, [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (CARD + 30, CARD + 30)),
+                               image(MENU + "card_glow.svg", raycast=False)], [
+            picture("card%dPlay" % i, MENU + "play_badge.svg", (0, 44), (170, 82), (0.5, 0))], active=False),
+        # The label and the stars under the thumbnail, shown on open and played cards.
+        obj("card%dLabel" % i, [rect((0.5, 0), None, (0.5, 1), (0, -8), (CARD, 150))], [
+            obj("card%dLabelPill" % i, [rect((0.5, 1), None, (0.5, 1), (0, 0), (230, 74)),
+                                        image(MENU + ("label_pill_vip.svg" if vip else "label_pill.svg"),
+                                              raycast=False)], [
+                caption("card%dLabelText" % i, "Level %d" % (i + 1), 42, INK, (0, 4))])] + stars),
+    ] + [
+        picture("card%dTag" % i, MENU + "new_tag.svg", (-22, 22), (150, 72), (0, 1), (0, 1), active=False),
+    ]
+    if vip:
+        children.append(picture("card%dVip" % i, MENU + "vip_badge.svg", (0, 40), (190, 80), (0.5, 1)))
+    # The card's button: its image is the thumbnail (set by the menu from the level order).
+    row, col = divmod(i, COLUMNS)
+    return obj("card%d" % i, [
+        rect((0, 1), None, (0.5, 1), (card_x(col), -(GRID_TOP + row * CELL_H)), (CARD, CARD)),
+        image("Icons/Level%d.svg" % (i + 1)),
+        {"type": "Button", "onClick": [{"target": MENU_TARGET, "method": "PlayLevel", "arg": i}]}], children)
+
+
+def close_button(method):
+    return ui_button(method + "X", COMMON + "button_round.svg", method, (-30, -30), (130, 130), 0, (1, 1),
+                     children=[picture(method + "XIcon", COMMON + "icon_close.svg", size=(72, 72))])
 
 
 def menu_scene():
-    return {"objects": [obj("camera", [{"type": "Camera", "backgroundColor": "#E8F6FF"}], tag="MainCamera",
-                            position=[0, 0, -10]),
-                        obj("start", [{"type": "LoadSceneOnStart", "scene": 2}])]}
+    from_save = set(VIP_SLOTS)
+    rows = (SLOTS + COLUMNS - 1) // COLUMNS
+    content_h = GRID_TOP + rows * CELL_H + 160
+    cards = [level_card(i, i in from_save) for i in range(SLOTS)]
+    scroll = obj("levelScroll", [
+        rect((0, 0), (1, 1), (0.5, 0), (0, 0), (0, -VIEW_TOP)),
+        image(color="#FFFFFF00"),
+        {"type": "ScrollRect", "content": "levelContent#RectTransform", "vertical": True, "inertia": True,
+         "decelerationRate": 0.135,
+         "onValueChanged": [{"target": MENU_TARGET, "method": "EnableScrollResetBtn"}]}], [
+        obj("levelContent", [rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, content_h))], cards)])
+    back = canvas("menuCanvas", 0, [obj("menuBack", [stretch(), image(MENU + "menu_bg.svg", raycast=False)]),
+                                    scroll])
+
+    top = canvas("menuTop", 5, [
+        obj("topBar", [rect((0.5, 1), None, (0.5, 1), (0, 0), (1080, VIEW_TOP)), image(MENU + "topbar.svg")]),
+        obj("starCounter", [rect((0, 1), None, (0, 0.5), (40, -170), (300, 120)), image(MENU + "star_pill.svg")], [
+            picture("starCounterIcon", COMMON + "star_full.svg", (70, 2), (96, 96), (0, 0.5)),
+            obj("starCounterText", [rect((0, 0), (1, 1), (0.5, 0.5), (40, 4), (-110, 0)), text("0", 60, True, INK)]),
+            ui_button("moreStarsBtn", COMMON + "button_round.svg", "MoreCoinsState", (30, 0), (120, 120), 1,
+                      (1, 0.5), children=[picture("moreStarsIcon", MENU + "icon_plus.svg", size=(64, 64))]),
+        ]),
+        label("menuTitle", "Levels", (90, -170), (300, 120), 72, anchor=(0.5, 1)),
+        ui_button("settingsBtn", COMMON + "button_round.svg", "SettingsState", (-50, -170), (150, 150), 1,
+                  (1, 1), (1, 0.5), children=[picture("settingsIcon", COMMON + "icon_settings.svg", size=(84, 84))]),
+        ui_button("scrollResetBtn", COMMON + "button_round.svg", "ResetScrollView", (-50, 130), (150, 150), None,
+                  (1, 0), (1, 0), children=[picture("scrollResetIcon", MENU + "icon_up.svg", size=(84, 84))],
+                  active=False),
+    ])
+
+    popups = canvas("menuPopups", 20, [
+        popup("settings", "Settings", [
+            label("settingsMsg", "Sound, music and vibration", (0, 120), (760, 200), 48, False),
+            close_button("SettingsState")], height=800),
+        popup("moreCoins", "More stars", [
+            picture("moreCoinsStar", COMMON + "star_full.svg", (0, 170), (260, 260)),
+            label("moreCoinsMsg", "Watch a short video for 5 stars.", (0, -60), (760, 140), 48, False),
+            ui_button("moreCoinsWatch", COMMON + "button_green.svg", "AddMoreStars", (0, -260), (460, 160), children=[
+                picture("moreCoinsAd", COMMON + "icon_ad.svg", (-150, 4), (84, 84)),
+                caption("moreCoinsWatchText", "+5", 60, WHITE, (40, 6))]),
+            close_button("MoreCoinsState")]),
+        popup("vip", "VIP levels", [
+            picture("vipPicture", MENU + "vip_badge.svg", (0, 230), (380, 160)),
+            label("vipMsg", "Collect 20 stars to open the VIP levels.", (0, 40), (760, 160), 48, False),
+            obj("vipStars", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -120), (300, 120)),
+                             image(MENU + "star_pill.svg", raycast=False)], [
+                picture("vipStarsIcon", COMMON + "star_full.svg", (70, 2), (96, 96), (0, 0.5)),
+                obj("vipStarsText", [rect((0, 0), (1, 1), (0.5, 0.5), (40, 4), (-110, 0)), text("0", 60, True, INK)])]),
+            ui_button("vipOk", COMMON + "button_blue.svg", "VipState", (0, -310), (420, 150), 0,
+                      children=[caption("vipOkText", "OK", 56)]),
+            close_button("VipState")]),
+        popup("unlock", "Locked level", [
+            obj("unlockPicture", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 140), (340, 340)),
+                                  image(None, raycast=False, preserveAspect=True)]),
+            label("unlockText", "Unlock by passing level 1", (0, -110), (780, 110), 48, False),
+            ui_button("unlockWatch", COMMON + "button_green.svg", "UnlockLevel", (0, -290), (460, 160), children=[
+                picture("unlockAd", COMMON + "icon_ad.svg", (-150, 4), (84, 84)),
+                caption("unlockWatchText", "Unlock", 56, WHITE, (40, 6))]),
+            close_button("UnlockState")], height=1060),
+    ])
+
+    burst = canvas("menuEffects", 30, [
+        obj("starParticles", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 200), (10, 10)),
+                              {"type": "UiStarBurst", "lifetime": 1.4, "distance": [260, 520]},
+                              {"type": "DisableAfterDelay", "disableDelay": 1.5}],
+            [picture("starParticle%d" % k, COMMON + ("star_full.svg" if k % 3 else "sparkle.svg"), size=(80, 80))
+             for k in range(14)], active=False),
+    ], raycaster=False)
+
+    items = []
+    for i in range(SLOTS):
+        items.append({"LevelParentBtn": "card%d" % i, "LockBlackLayer": "card%dShade" % i,
+                      "Stars": ["card%dStar%d#Image" % (i, k) for k in range(3)], "LvlText": "card%dLabel" % i,
+                      "Lock": "card%dLock" % i, "Unlock": "card%dNext" % i})
+    sfx = [audio_source("menuSfx%d" % k) for k in range(2)]
+    menu = obj("menu", [{
+        "type": "MenuManager", "BG_Music": "audio/music/calm2.json", "levelScroll": "levelScroll#ScrollRect",
+        "scrollResetBtn": "scrollResetBtn", "AllItems": items,
+        "AllTags": ["card%dTag#Image" % i for i in range(SLOTS)], "STAR_PARTICLES": "starParticles",
+        "StarOff": COMMON + "star_empty.svg", "StarOn": COMMON + "star_full.svg",
+        "StarTxts": ["starCounterText#Text", "vipStarsText#Text"],
+        "SettingsPanel": "settingsPanel", "SettingsPopUp": "settingsPopUp",
+        "MoreCoinsPanel": "moreCoinsPanel", "MoreCoinsPopUp": "moreCoinsPopUp",
+        "VipPanel": "vipPanel", "VipPopUp": "vipPopUp", "UnlockPanel": "unlockPanel", "UnlockPopUp": "unlockPopUp",
+        "UnlockByText": "unlockText#Text", "LevelIcon_Img": "unlockPicture#Image", "waitTemp": 0.5}])
+    audio = obj("menuAudio", [{"type": "AudioController", "MainMixer": "audio/MainMixer", "UiClick": "audio/click.wav",
+                               "UiClickSource": "menuClick", "SfxSources": ["menuSfx0", "menuSfx1"],
+                               "AllClips": ["audio/click.wav", "audio/pop.wav", "audio/sparkle.wav"]}],
+                [audio_source("menuClick")] + sfx)
+    return {"objects": [
+        obj("camera", [{"type": "Camera", "backgroundColor": "#E8F6FF"}], tag="MainCamera", position=[0, 0, -10]),
+        back, top, popups, burst, menu, audio]}
 
 
 def write(path, data):
@@ -283,7 +498,7 @@ def write(path, data):
 
 if __name__ == "__main__":
     write("scenes/Game.json", game_scene())
-    write("scenes/Splash.json", start_scene())
+    write("scenes/Splash.json", splash_scene())
     write("scenes/Menu.json", menu_scene())
     write("Prefabs/Persistent.json", persistent())
     write("Prefabs/CompletionHeart.json", heart())

@@ -26,6 +26,7 @@ class LevelPlay {
   // runs once the game is up and before the level loads (stored keys of an earlier play).
   explicit LevelPlay(int slot, const std::function<void()>& beforeLevel = {}) {
     AppOptions o;
+    o.scene = 2;  // the game scene, which plays the saved slot
     o.assets = {gameAssets()};
     game = std::make_unique<Game>(o);
     booted = game->boot();
@@ -55,14 +56,7 @@ class LevelPlay {
 
   // The design events sent since the game booted, filtered to those starting with `prefix`.
   static std::vector<std::string> designEvents(const std::string& prefix) {
-    std::vector<std::string> out;
-    auto* ga = sdk::AnalyticsServices::standIns().gameAnalytics;
-    if (!ga) return out;
-    for (auto& c : ga->calls("design")) {
-      std::string id = c.value("id", "");
-      if (id.rfind(prefix, 0) == 0) out.push_back(id);
-    }
-    return out;
+    return test::designEvents(prefix);
   }
 
   // The restart button of the complete panel, tapped like a finger would.

@@ -11,6 +11,8 @@
 #include "engine/platform/Modules.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
+#include "game/services/sdk/AnalyticsServices.h"
+#include "game/services/sdk/GameAnalyticsSdk.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -140,6 +142,17 @@ void Game::dragPath(const std::vector<Vec3>& points, double secondsPerLeg) {
 
 bool Game::screenshot(const std::string& path, int w, int h) {
   return app_->screenshot(path, w, h);
+}
+
+std::vector<std::string> designEvents(const std::string& prefix) {
+  std::vector<std::string> out;
+  auto* ga = sdk::AnalyticsServices::standIns().gameAnalytics;
+  if (!ga) return out;
+  for (auto& c : ga->calls("design")) {
+    std::string id = c.value("id", "");
+    if (id.rfind(prefix, 0) == 0) out.push_back(id);
+  }
+  return out;
 }
 
 }  // namespace spruce::test

@@ -77,6 +77,10 @@ class Game {
   std::string error_;
 };
 
+// The design events sent to the game-analytics stand-in since the game booted, those starting
+// with `prefix`.
+std::vector<std::string> designEvents(const std::string& prefix = "");
+
 // Folder of the game's assets and of the test assets.
 std::string gameAssets();
 std::string testAssets();

@@ -201,6 +201,7 @@ void ScrollRect::fields(Fields& f) {
   f("horizontal", horizontal);
   f("inertia", inertia);
   f("decelerationRate", decelerationRate);
+  f("onValueChanged", onValueChanged);
 }
 
 RectTransform* ScrollRect::view() const {
@@ -268,16 +269,32 @@ void ScrollRect::uiPointerUp(Vec2, bool) {
 
 void ScrollRect::lateUpdate() {
   RectTransform* c = content.get();
-  if (dragging_ || !c) return;
-  float dt = Time::unscaledDeltaTime();
-  if (velocity_.sqrLength() < 1.0f) {
-    velocity_ = {};
+  if (!dragging_ && c) {
+    float dt = Time::unscaledDeltaTime();
+    if (velocity_.sqrLength() < 1.0f) {
+      velocity_ = {};
+    } else {
+      if (vertical) c->anchoredPosition.y += velocity_.y * dt;
+      if (horizontal) c->anchoredPosition.x += velocity_.x * dt;
+      velocity_ = velocity_ * std::pow(decelerationRate, dt);
+      clampContent();
+    }
+  }
+  notifyIfMoved();
+}
+
+void ScrollRect::notifyIfMoved() {
+  RectTransform* c = content.get();
+  if (!c) return;
+  Vec2 now = c->anchoredPosition;
+  if (!reportedOnce_) {  // the position the view starts at is no change
+    reportedOnce_ = true;
+    reported_ = now;
     return;
   }
-  if (vertical) c->anchoredPosition.y += velocity_.y * dt;
-  if (horizontal) c->anchoredPosition.x += velocity_.x * dt;
-  velocity_ = velocity_ * std::pow(decelerationRate, dt);
-  clampContent();
+  if (now.x == reported_.x && now.y == reported_.y) return;
+  reported_ = now;
+  onValueChanged.invoke({0, verticalNormalizedPosition()});
 }
 
 }  // namespace engine

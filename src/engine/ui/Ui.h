@@ -140,6 +140,9 @@ class ScrollRect : public Selectable {
   bool horizontal = false;
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept per second
+  // Raised in the late update of every frame in which the content moved (by a drag, a fling,
+  // a tween or code), with the normalised position (x 0 left, y 0 bottom … 1 top).
+  EventOf<Vec2> onValueChanged;
   void fields(Fields& f) override;
   void lateUpdate() override;
   // 0 = bottom, 1 = top (vertical).
@@ -155,9 +158,12 @@ class ScrollRect : public Selectable {
   RectTransform* view() const;
   float scrollRange() const;  // content height beyond the viewport
   void clampContent();
+  void notifyIfMoved();
   bool dragging_ = false;
   Vec2 last_;
   Vec2 velocity_;
+  Vec2 reported_;
+  bool reportedOnce_ = false;
 };
 
 }  // namespace engine

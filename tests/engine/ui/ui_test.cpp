@@ -160,6 +160,37 @@ TEST_F(UiTest, AScrollViewMovesItsContentByDragAndStopsAtItsEnds) {
   EXPECT_FLOAT_EQ(cr->anchoredPosition.y, 1200);
 }
 
+TEST_F(UiTest, AScrollViewReportsEachFrameItsContentMoved) {
+  GameObject* view = make("view", obj("canvas"));
+  view->addComponent<RectTransform>()->sizeDelta = {800, 600};
+  view->addComponent<Image>();
+  auto* scroll = view->addComponent<ScrollRect>();
+  auto* cr = make("content", view)->addComponent<RectTransform>();
+  cr->anchorMin = {0, 1};
+  cr->anchorMax = {1, 1};
+  cr->pivot = {0.5f, 1};
+  cr->sizeDelta = {0, 1800};
+  scroll->content = cr;
+  std::vector<float> reported;
+  scroll->onValueChanged.addListener([&](Vec2 v) { reported.push_back(v.y); });
+  step(3);
+  EXPECT_TRUE(reported.empty()) << "a view that stands still reports nothing";
+  press({540, 900});
+  for (int i = 1; i <= 3; ++i) move({540, 900 + 60.0f * i});
+  EXPECT_EQ(reported.size(), 3u) << "one report per frame of drag";
+  EXPECT_NEAR(reported.back(), 1 - 180.0f / 1200.0f, 1e-3);
+  release({540, 1080});
+  size_t afterDrag = reported.size();
+  step(30);
+  EXPECT_GT(reported.size(), afterDrag) << "the fling reports as it coasts";
+  step(120);  // the fling has come to rest (at the end)
+  reported.clear();
+  cr->anchoredPosition.y = 300;  // moved by code
+  step();
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_FLOAT_EQ(reported[0], 0.75f);
+}
+
 TEST_F(UiTest, TheSampleCanvasDraws) {
   ASSERT_TRUE(RenderSystem::savePng(*world, "ui_sample.png", 540, 960));
   SDL_Surface* s = RenderSystem::capture(*world, 540, 960);

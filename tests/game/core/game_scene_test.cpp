@@ -31,6 +31,7 @@ class GameSceneTest : public ::testing::Test {
   }
   static AppOptions options() {
     AppOptions o;
+    o.scene = 2;  // straight into the game scene, as a test of one level does
     o.assets = {test::testAssets() + "/spine", test::testAssets()};
     return o;
   }
@@ -359,6 +360,7 @@ TEST_F(LoadLevelTest, ARemoteLevelOutOfRangePlaysSlotPlusOne) {
 
 TEST_F(LoadLevelTest, NoLevelAtAllLogsTheTimerFallback) {
   AppOptions o;  // a damaged level 1: nothing to play
+  o.scene = 2;
   o.assets = {test::testAssets() + "/broken"};
   game = std::make_unique<test::Game>(o);
   ASSERT_TRUE(game->boot()) << game->bootError();
