@@ -488,17 +488,22 @@ def menu_scene():
         back, top, popups, burst, menu, audio]}
 
 
-def write(path, data):
+def write(path, data, compact=False):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+        if compact:  # one top-level object a line
+            f.write('{"objects": [\n')
+            f.write(",\n".join(json.dumps(o, separators=(",", ":")) for o in data["objects"]))
+            f.write("\n]}\n")
+        else:
+            json.dump(data, f, indent=1)
+            f.write("\n")
 
 
 if __name__ == "__main__":
     write("scenes/Game.json", game_scene())
     write("scenes/Splash.json", splash_scene())
-    write("scenes/Menu.json", menu_scene())
+    write("scenes/Menu.json", menu_scene(), compact=True)
     write("Prefabs/Persistent.json", persistent())
     write("Prefabs/CompletionHeart.json", heart())

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/data/Fields.h"
 #include "engine/tween/ComponentTweens.h"
@@ -37,12 +38,7 @@ void LoadingManager::fields(Fields& f) {
 void LoadingManager::awake() {
   if (GameObject* c = Canvas_Loading.get()) c->setActive(false);
   if (GameObject* l = Loading.get()) l->setActive(false);
-  if (instance && instance.get() != this && !instance->isDestroying()) {
-    world().destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  world().dontDestroyOnLoad(&gameObject());
+  claimPersistentSingleton(instance, *this);
 }
 
 void LoadingManager::onDestroy() {
