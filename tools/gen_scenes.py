@@ -70,9 +70,9 @@ def button(id_, art, caption, method, pos, size=(420, 160), anchor=(0.5, 0.5), p
                      {"type": "Button", "onClick": bind(method, target)}], kids, active=active)
 
 
-def popup(id_, title, body_children, height=1000):
+def popup(id_, title, body_children, height=1000, y=40):
     """A pop-up: a dark backdrop that blocks the world, and its body (scaled in and out)."""
-    body = obj(id_ + "PopUp", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 40), (900, height)),
+    body = obj(id_ + "PopUp", [rect((0.5, 0.5), None, (0.5, 0.5), (0, y), (900, height)),
                                image(COMMON + "panel.svg")],
                [label(id_ + "Title", title, (0, height / 2 - 130), (780, 120), 72)] + list(body_children))
     return obj(id_ + "Panel", [stretch(), image(color="#1E2030B0")], [body], active=False)
@@ -297,8 +297,9 @@ def loading_overlay():
     screen = canvas("loadingCanvas", 100, [
         # The background takes presses, so nothing underneath can be tapped while it is up.
         obj("loadingBack", [stretch(), image(MENU + "menu_bg.svg")]),
-        picture("loadingLogo", MENU + "logo.svg", (0, 560), (420, 420)),
-        label("loadingTitle", "Spruce", (0, 290), (900, 150), 110),
+        # The middle of the screen is left to the medium rectangle.
+        picture("loadingLogo", MENU + "logo.svg", (0, 640), (380, 380)),
+        label("loadingTitle", "Spruce", (0, 380), (900, 140), 104),
         loading_bar("loadingBar", (0, -560)),
         label("loadingPercent", "0%", (0, -660), (400, 100), 60),
         label("loadingHint", "Loading...", (0, -460), (700, 90), 48, False),
@@ -343,6 +344,7 @@ CARD = 300          # thumbnail side
 CELL_W, CELL_H = 350, 490
 GRID_TOP = 70       # room above the first row for the badges
 VIEW_TOP = 300      # the top bar's height
+POPUP_Y = 420       # menu pop-ups' centre above the screen's middle
 
 
 def card_x(col):
@@ -424,35 +426,36 @@ def menu_scene():
                   active=False),
     ])
 
+    # The pop-ups sit in the upper part of the screen: the medium rectangle shows with them.
     popups = canvas("menuPopups", 20, [
         popup("settings", "Settings", [
-            label("settingsMsg", "Sound, music and vibration", (0, 120), (760, 200), 48, False),
-            close_button("SettingsState")], height=800),
+            label("settingsMsg", "Sound, music and vibration", (0, 60), (760, 200), 48, False),
+            close_button("SettingsState")], height=700, y=POPUP_Y),
         popup("moreCoins", "More stars", [
-            picture("moreCoinsStar", COMMON + "star_full.svg", (0, 170), (260, 260)),
-            label("moreCoinsMsg", "Watch a short video for 5 stars.", (0, -60), (760, 140), 48, False),
-            ui_button("moreCoinsWatch", COMMON + "button_green.svg", "AddMoreStars", (0, -260), (460, 160), children=[
+            picture("moreCoinsStar", COMMON + "star_full.svg", (0, 140), (220, 220)),
+            label("moreCoinsMsg", "Watch a short video for 5 stars.", (0, -50), (760, 120), 48, False),
+            ui_button("moreCoinsWatch", COMMON + "button_green.svg", "AddMoreStars", (0, -240), (460, 160), children=[
                 picture("moreCoinsAd", COMMON + "icon_ad.svg", (-150, 4), (84, 84)),
                 caption("moreCoinsWatchText", "+5", 60, WHITE, (40, 6))]),
-            close_button("MoreCoinsState")]),
+            close_button("MoreCoinsState")], height=900, y=POPUP_Y),
         popup("vip", "VIP levels", [
-            picture("vipPicture", MENU + "vip_badge.svg", (0, 230), (380, 160)),
-            label("vipMsg", "Collect 20 stars to open the VIP levels.", (0, 40), (760, 160), 48, False),
-            obj("vipStars", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -120), (300, 120)),
+            picture("vipPicture", MENU + "vip_badge.svg", (0, 170), (330, 138)),
+            label("vipMsg", "Collect 20 stars to open the VIP levels.", (0, 10), (760, 140), 48, False),
+            obj("vipStars", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -110), (300, 120)),
                              image(MENU + "star_pill.svg", raycast=False)], [
                 picture("vipStarsIcon", COMMON + "star_full.svg", (70, 2), (96, 96), (0, 0.5)),
                 obj("vipStarsText", [rect((0, 0), (1, 1), (0.5, 0.5), (40, 4), (-110, 0)), text("0", 60, True, INK)])]),
-            ui_button("vipOk", COMMON + "button_blue.svg", "VipState", (0, -310), (420, 150), 0,
+            ui_button("vipOk", COMMON + "button_blue.svg", "VipState", (0, -265), (420, 150), 0,
                       children=[caption("vipOkText", "OK", 56)]),
-            close_button("VipState")]),
+            close_button("VipState")], height=900, y=POPUP_Y),
         popup("unlock", "Locked level", [
-            obj("unlockPicture", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 140), (340, 340)),
+            obj("unlockPicture", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 110), (270, 270)),
                                   image(None, raycast=False, preserveAspect=True)]),
-            label("unlockText", "Unlock by passing level 1", (0, -110), (780, 110), 48, False),
-            ui_button("unlockWatch", COMMON + "button_green.svg", "UnlockLevel", (0, -290), (460, 160), children=[
+            label("unlockText", "Unlock by passing level 1", (0, -85), (780, 100), 46, False),
+            ui_button("unlockWatch", COMMON + "button_green.svg", "UnlockLevel", (0, -250), (460, 160), children=[
                 picture("unlockAd", COMMON + "icon_ad.svg", (-150, 4), (84, 84)),
                 caption("unlockWatchText", "Unlock", 56, WHITE, (40, 6))]),
-            close_button("UnlockState")], height=1060),
+            close_button("UnlockState")], height=900, y=POPUP_Y),
     ])
 
     burst = canvas("menuEffects", 30, [
