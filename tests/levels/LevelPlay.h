@@ -41,6 +41,11 @@ class LevelPlay {
     GameManager* gm = GameManager::instance.get();
     return gm ? dynamic_cast<L*>(gm->currentLevel.get()) : nullptr;
   }
+  // The level once the loading screen over its scene has gone (it takes no presses while up).
+  template <class L>
+  L* levelInView() const {
+    return find("loadingCanvas") || find("wipeCanvas") ? nullptr : level<L>();
+  }
   GameManager* gm() const { return GameManager::instance.get(); }
   engine::GameObject* find(const std::string& name) const { return game->world().find(name); }
   double now() const { return engine::Time::time(); }

@@ -148,7 +148,7 @@ TEST_F(Level3Play, TapsOpenTheKitAndSixToolsByPointerReachTheCompletePanelWithTh
   // A replay sends the step and first pick-up events again and no theme event.
   Ref<Level3> first = level;
   play->tapRestartOnCompletePanel();
-  ASSERT_TRUE(play->stepUntil([&] { return !first && play->level<Level3>(); }, 6));
+  ASSERT_TRUE(play->stepUntil([&] { return !first && play->levelInView<Level3>(); }, 6));
   level = play->level<Level3>();
   kit = play->find("kit")->getComponent<Lvl3OpenKit>();
   play->game->stepSeconds(0.3);

@@ -141,7 +141,7 @@ TEST_F(Level5Play, ThirtyEightClothesByPointerToTheCompletePanelWithThreeStars) 
   // A replay sends the line events again and no theme event.
   engine::Ref<Level5> first = level;
   play->tapRestartOnCompletePanel();
-  ASSERT_TRUE(play->stepUntil([&] { return !first && play->level<Level5>(); }, 6));
+  ASSERT_TRUE(play->stepUntil([&] { return !first && play->levelInView<Level5>(); }, 6));
   level = play->level<Level5>();
   waitForOpening();
   for (auto* it : items()) hang(it, 0.1);

@@ -114,7 +114,7 @@ TEST_F(Level6Play, ThirtyEightItemsByPointerToTheCompletePanelWithThreeStars) {
   // A replay from the complete panel sends the tray events again and no theme event.
   engine::Ref<Level6> first = level;
   play->tapRestartOnCompletePanel();
-  ASSERT_TRUE(play->stepUntil([&] { return !first && play->level<Level6>(); }, 6));
+  ASSERT_TRUE(play->stepUntil([&] { return !first && play->levelInView<Level6>(); }, 6));
   level = play->level<Level6>();
   play->game->stepSeconds(0.3);
   for (auto* it : items()) placeByPointer(it, 0.12);

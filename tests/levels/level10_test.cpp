@@ -126,7 +126,7 @@ TEST_F(Level10Play, TwentyOneCookiesByPointerToTheCompletePanelWithThreeStars) {
   // A replay from the complete panel sends the step events again and no theme event.
   engine::Ref<Level10> first = level;  // a handle, since a new copy may reuse the old address
   play->tapRestartOnCompletePanel();
-  ASSERT_TRUE(play->stepUntil([&] { return !first && play->level<Level10>(); }, 6));
+  ASSERT_TRUE(play->stepUntil([&] { return !first && play->levelInView<Level10>(); }, 6));
   level = play->level<Level10>();
   fillJar(0);
   fillJar(1);

@@ -120,7 +120,7 @@ TEST_F(Level11Play, TwentyEightGlassesByPointerToTheCompletePanelWithThreeStars)
   // shared row starts again from its first place.
   Ref<Level11> first = level;
   play->tapRestartOnCompletePanel();
-  ASSERT_TRUE(play->stepUntil([&] { return !first && play->level<Level11>(); }, 6));
+  ASSERT_TRUE(play->stepUntil([&] { return !first && play->levelInView<Level11>(); }, 6));
   level = play->level<Level11>();
   play->game->stepSeconds(0.5);
   EXPECT_EQ(Lvl11ItemPlace::currentMultiObj, 0);

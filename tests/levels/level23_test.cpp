@@ -115,7 +115,7 @@ TEST_F(Level23Play, ATapAndFourteenItemsByPointerReachTheCompletePanelWithThreeS
   // A replay sends the step events again and no theme event.
   Ref<Level23> first = level;
   play->tapRestartOnCompletePanel();
-  ASSERT_TRUE(play->stepUntil([&] { return !first && play->level<Level23>(); }, 6));
+  ASSERT_TRUE(play->stepUntil([&] { return !first && play->levelInView<Level23>(); }, 6));
   level = play->level<Level23>();
   play->game->stepSeconds(0.3);
   openBox();
