@@ -115,7 +115,7 @@ def slot(kind, c):
     """The recess an item sits in, pressed into the lining, with a faint picture of the very item
     it takes, so a player sees which lipstick, pan or brush goes where."""
     w, h = SIZES[kind]
-    return A.svg(w + 6, h + 6, recess(kind) + group(DRAW[kind](c), "translate(3 3)", opacity=0.5))
+    return A.svg(w + 6, h + 6, recess(kind) + group(A.faded(DRAW[kind](c), 0.3), "translate(3 3)"))
 
 
 def seated_shadow(kind):

@@ -143,7 +143,7 @@ def ghost(kind, variant=None):
     d = rrect_d(4, 4, w - 8, h - 8, 12)
     body = [path(d, fill=A.WHITE, opacity=0.35, stroke="#A9C7D6", stroke_width=4, stroke_dasharray="10,8")]
     if variant is not None:
-        body += group([s for s in glass_item(kind, variant) if s], opacity=0.45)
+        body += A.faded([s for s in glass_item(kind, variant) if s], 0.3)
     return A.svg(w, h, body)
 
 

@@ -10,6 +10,7 @@ Standard library only and deterministic.
 import json
 import math
 import os
+import re
 import sys
 
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -148,6 +149,20 @@ def embed_common(name, transform):
     """A picture of assets/art/common (a heart, a sparkle) drawn inside this one."""
     with open(os.path.join(ASSETS, "art", "common", name), encoding="utf-8") as fh:
         return embed(fh.read(), transform)
+
+
+def faded(shapes, alpha):
+    """Shapes drawn see-through by `alpha` (the game's SVG loader applies opacity per shape, not
+    per group): each shape's own opacity is multiplied, or set."""
+    out = []
+    for shape in shapes:
+        def scale(m):
+            return '%sopacity="%s"' % (m.group(1), f(float(m.group(2)) * alpha))
+        faded_shape, n = re.subn(r'(\s)opacity="([0-9.]+)"', scale, shape)
+        if n == 0:
+            faded_shape = re.sub(r"^(<\w+)", r'\1 opacity="%s"' % f(alpha), shape, count=1)
+        out.append(faded_shape)
+    return out
 
 
 def card(w, h, fill):
