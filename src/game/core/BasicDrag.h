@@ -68,6 +68,9 @@ class BasicDrag : public engine::Component {
   void OnDragStart();
   void HandleDragging();
   void ChildReset();
+  // The game ends the hold (time-out, complete): the item is let go where it is and a haptic
+  // pulse stops. Nothing when it is not held.
+  void endHold();
 
   // The pointer as a world point at the item's home depth.
   engine::Vec3 pointerWorldPoint() const;
@@ -75,6 +78,10 @@ class BasicDrag : public engine::Component {
  private:
   engine::Routine Exec();
   void restoreSortingOrders();
+  // Lets go where the item is: the drag state, sorting orders, scale and child pose come back;
+  // nothing returns it home or places it, and no release event is raised. A tween that a level
+  // runs on the item (into its slot) goes on.
+  void letGo();
   bool pressRefused() const;
 
   engine::Vec3 offset;

@@ -62,6 +62,10 @@ SPRUCE_REGISTER(GameManager, m("EnableMainBtns", &GameManager::EnableMainBtns);
 namespace {
 constexpr int kLevelCount = 34;
 
+std::string levelPath(int levelNo) {
+  return "Levels/Level" + std::to_string(levelNo);
+}
+
 void setActive(const Ref<GameObject>& g, bool on) {
   if (GameObject* o = g.get()) o->setActive(on);
 }
@@ -146,26 +150,43 @@ Routine GameManager::startSequence() {
 int GameManager::playedSlot() const {
   SaveSystem* s = SaveSystem::Instance.get();
   if (!s) return 0;
-  int slot = s->DataFields.levelToPlay;
   int count = int(s->DataFields.totalLevels.size());
-  return (slot >= 0 && slot < count) ? slot : 0;
+  return (playedSlot_ >= 0 && playedSlot_ < count) ? playedSlot_ : 0;
 }
 
 int GameManager::GiveLevelAccordingToFirebase() {
-  int slot = SaveSystem::Instance ? SaveSystem::Instance->DataFields.levelToPlay : 0;
+  return levelNumberOfSlot(SaveSystem::Instance ? SaveSystem::Instance->DataFields.levelToPlay : 0);
+}
+
+int GameManager::levelNumberOfSlot(int slot) const {
+  const std::vector<int>* levels = nullptr;
   try {
-    if (!RemoteManager::Instance) throw std::runtime_error("no remote manager");
-    const auto& levels = RemoteManager::Instance->LevelList().Levels;
-    int n = levels.at(size_t(slot));
-    if (n < 1 || n > kLevelCount) {
-      Log::warning("Remote level order names level " + std::to_string(n) + " for slot " +
-                   std::to_string(slot) + "; playing level " + std::to_string(slot + 1));
-      return slot + 1;
-    }
-    return n;
-  } catch (...) {
+    if (RemoteManager* remote = RemoteManager::Instance.get()) levels = &remote->LevelList().Levels;
+  } catch (const std::exception&) {
+    levels = nullptr;  // no remote order fetched: slot + 1
+  }
+  if (!levels || slot < 0 || slot >= int(levels->size())) return slot + 1;
+  int n = (*levels)[size_t(slot)];
+  if (n < 1 || n > kLevelCount) {
+    Log::warning("Remote level order names level " + std::to_string(n) + " for slot " +
+                 std::to_string(slot) + "; playing level " + std::to_string(slot + 1));
     return slot + 1;
   }
+  return n;
+}
+
+LevelData* GameManager::instantiateLevel(const std::string& path, std::string& why) {
+  auto tpl = Template::load(path, &why);
+  if (!tpl) return nullptr;
+  GameObject* root = Templates::instantiateOne(world(), *tpl);
+  if (!root) {
+    why = "it makes no objects";
+    return nullptr;
+  }
+  if (LevelData* level = root->getComponent<LevelData>()) return level;
+  why = "its root has no LevelData";
+  world().destroy(root);
+  return nullptr;
 }
 
 void GameManager::LoadLevel() {
@@ -178,29 +199,28 @@ void GameManager::LoadLevel() {
       d.levelToPlay = 0;
     }
   }
+  playedSlot_ = save ? save->DataFields.levelToPlay : 0;
   levelStartTime = float(Time::time());
   currentLevelNo = GiveLevelAccordingToFirebase();
 
-  std::string path = "Levels/Level" + std::to_string(currentLevelNo);
+  std::string path = levelPath(currentLevelNo);
   std::string why;
-  auto tpl = Template::load(path, &why);
-  if (!tpl && save && save->DataFields.levelToPlay != 0) {
-    Log::error("Level template " + path + " is missing (" + why + "); playing slot 0");
-    save->DataFields.levelToPlay = 0;
-    currentLevelNo = GiveLevelAccordingToFirebase();
-    path = "Levels/Level" + std::to_string(currentLevelNo);
-    tpl = Template::load(path, &why);
+  LevelData* level = instantiateLevel(path, why);
+  if (!level && playedSlot_ != 0) {
+    // Slot 0 is played instead; the saved slot stays, so the player's place comes back once
+    // the template is mended.
+    Log::error("Level template " + path + " cannot be played (" + why + "); playing slot 0");
+    playedSlot_ = 0;
+    currentLevelNo = levelNumberOfSlot(0);
+    path = levelPath(currentLevelNo);
+    why.clear();
+    level = instantiateLevel(path, why);
   }
-  GameObject* root = nullptr;
-  if (tpl) root = Templates::instantiateOne(world(), *tpl);
-  if (!root) {
-    Log::error("Level template " + path + " could not be loaded" + (why.empty() ? "" : ": " + why));
-  } else {
-    LevelData* level = root->getComponent<LevelData>();
-    if (!level) Log::error("Level template " + path + " has no level component on its root");
-    Temp = level;
-    currentLevel = level;
-  }
+  if (!level)
+    Log::error("Level template " + path + " cannot be played (" + why +
+               "); there is no level to play");
+  Temp = level;
+  currentLevel = level;
 
   bool timeSet = false;
   try {
@@ -223,7 +243,10 @@ void GameManager::LoadLevel() {
       timeLeft = 180;
     }
   }
-  timerRoutine_ = startRoutine(StartTimer());
+  if (level)
+    timerRoutine_ = startRoutine(StartTimer());
+  else
+    setTimerText(timeLeft);  // no clock runs over an empty scene
   RecordLevelStartEvent();
   if (save && playedSlot() < int(save->DataFields.totalLevels.size()) &&
       save->DataFields.totalLevels[size_t(playedSlot())].hintGiven)
@@ -253,7 +276,7 @@ void GameManager::setTimerText(int seconds) {
 
 Routine GameManager::StartTimer() {
   while (true) {
-    if (isComplete) co_return;
+    if (isComplete || ended()) co_return;
     if (isPaused || !isTimerStarted) {
       setTimerText(timeLeft);
       co_await wait1sec;
@@ -277,7 +300,7 @@ Routine GameManager::StartTimer() {
     }
     if (t < 4) vibrationGiven = false;
     if (t <= 10) playSfx(2, 0);
-    if (t <= 0 && !isComplete) {
+    if (t <= 0 && !isComplete && !ended()) {
       timeLeft = 0;
       ReviveState(true);
       setSfxSources(false);
@@ -335,15 +358,15 @@ void GameManager::releaseDrags() {
   if (!currentLevel) return;
   for (auto& d : currentLevel->AllDrags) {
     if (!d) break;
-    d->isDragging = false;
+    d->endHold();
   }
   for (auto& d : currentLevel->AllDrags2) {
     if (!d) break;
-    d->isDragging = false;
+    d->endHold();
   }
   for (auto& d : currentLevel->AllDrags3) {
     if (!d) break;
-    d->isDragging = false;
+    d->endHold();
   }
 }
 
@@ -370,12 +393,14 @@ void GameManager::closeOpenPopUps() {
   if (isActive(HintPanel)) HintState(false);
   if (isActive(HintRewardPanel)) HintRewardState(false);
   if (isActive(PausePanel)) PauseState(false);
+  if (ending_ == Ending::Won && isActive(RevivePanel) && !closing(RevivePanel)) closeRevive();
 }
 
 void GameManager::Complete() {
-  // A level finishes once per play, however often its last step fires.
-  if (completeCalled_) return;
-  completeCalled_ = true;
+  // A play ends once: a level's last step firing twice, or a win after the play failed, does
+  // nothing.
+  if (ended()) return;
+  markWon();
   isComplete = true;
   isPaused = true;
   if (GraphicRaycaster* r = MainPanelGraphicRaycaster.get()) r->setEnabled(false);
@@ -403,7 +428,7 @@ void GameManager::DisableDragsOnComplete() {
 
 void GameManager::LevelUpdate() {
   if (SaveSystem* s = SaveSystem::Instance.get())
-    Progression::levelUpdate(s->DataFields, s->VipStarThreshold);
+    Progression::levelUpdate(s->DataFields, playedSlot(), s->VipStarThreshold);
 }
 
 void GameManager::CompleteInner() {
@@ -421,13 +446,14 @@ void GameManager::CompleteInner() {
     if (isSkipped) {
       r.starsAchieved = std::max(r.starsAchieved, 1);
       shown = 1;
-    } else if (r.hintGiven || timerGiven) {
+    } else if ((ended() ? hintAtWin_ : r.hintGiven) || timerGiven) {
       r.starsAchieved = std::max(r.starsAchieved, 2);
       shown = 2;
     } else {
       r.starsAchieved = 3;
     }
   }
+  saveProgress();
   for (int i = 0; i < int(Stars.size()); ++i)
     if (i < shown) setActive(Stars[size_t(i)], true);
   for (auto& t : CompleteTitles) setActive(t, false);
@@ -442,6 +468,8 @@ void GameManager::CompleteInner() {
 }
 
 void GameManager::Fail() {
+  if (ended()) return;
+  ending_ = Ending::Failed;
   showMrec(true);
   isPaused = true;
   setActive(FailPanel, true);
@@ -475,6 +503,7 @@ void GameManager::clickFeedback() {
 }
 
 void GameManager::openPopUp(const Ref<GameObject>& panel, const Ref<GameObject>& body) {
+  setClosing(panel, false);  // the open kills a close under way
   setActive(panel, true);
   if (GameObject* b = body.get()) {
     Tweens::kill(&b->transform());
@@ -495,16 +524,33 @@ void GameManager::closePopUp(const Ref<GameObject>& panel, const Ref<GameObject>
   Tweens::kill(&b->transform());
   b->transform().setLocalScale({1, 1, 1});
   Ref<GameObject> p = panel;
-  Tweens::scale(&b->transform(), 0.0f, 0.5f).setEase(Ease::InBack).onComplete([p, whenClosed] {
-    if (whenClosed) whenClosed();
-    setActive(p, false);
-  });
+  Ref<GameManager> self = this;
+  setClosing(panel, true);
+  Tweens::scale(&b->transform(), 0.0f, 0.5f)
+      .setEase(Ease::InBack)
+      .onComplete([self, p, whenClosed] {
+        if (GameManager* g = self.get()) g->setClosing(p, false);
+        if (whenClosed) whenClosed();
+        setActive(p, false);
+      });
+}
+
+bool GameManager::closing(const Ref<GameObject>& panel) const {
+  return panel && std::find(closing_.begin(), closing_.end(), panel) != closing_.end();
+}
+
+void GameManager::setClosing(const Ref<GameObject>& panel, bool on) {
+  std::erase_if(closing_, [&panel](const Ref<GameObject>& p) { return !p || p == panel; });
+  if (on && panel) closing_.push_back(panel);
 }
 
 void GameManager::popUpState(const Ref<GameObject>& panel, const Ref<GameObject>& body,
                              const PopUpRule& rule, bool open, const std::function<void()>& onOpen,
                              const std::function<void()>& whenClosed) {
   if (rule.refusedWhileHeld && checkForDrag()) return;
+  // A pop-up already on its way out is not closed again: no second sound, haptic or
+  // medium-rectangle call, and its shrink is not restarted.
+  if (!open && closing(panel)) return;
   if (rule.click) clickFeedback();
   if (open) {
     openPopUp(panel, body);
@@ -570,8 +616,31 @@ void GameManager::ReviveState(bool open) {
       [this] { revCo = startRoutine(reviveCountdown()); },
       [self, panel] {
         setActive(panel, false);
-        if (self) self->Fail();
+        if (self) self->Fail();  // nothing once the play has ended
       });
+}
+
+void GameManager::closeRevive() {
+  stopRoutine(revCo);
+  revCo = {};
+  shrinkRevive();
+  showMrec(false);
+}
+
+void GameManager::shrinkRevive() {
+  if (GameObject* b = RevivePopUp.get()) {
+    Tweens::kill(&b->transform());
+    b->transform().setLocalScale({1, 1, 1});
+    Ref<GameObject> panel = RevivePanel;
+    Ref<GameManager> self = this;
+    setClosing(panel, true);
+    Tweens::scale(&b->transform(), 0.0f, 0.5f).setEase(Ease::InBack).onComplete([self, panel] {
+      if (GameManager* g = self.get()) g->setClosing(panel, false);
+      setActive(panel, false);
+    });
+  } else {
+    setActive(RevivePanel, false);
+  }
 }
 
 Routine GameManager::reviveCountdown() {
@@ -658,6 +727,13 @@ void GameManager::sendRewardEvents(const std::string& own) {
 }
 
 void GameManager::SkipReward1SecDelay() {
+  const std::string own = "Skip_Lvl" + std::to_string(currentLevelNo) + "_Rew";
+  // A grant that arrives after the play ended changes nothing but the record of the reward.
+  if (ended()) {
+    sendRewardEvents(own);
+    return;
+  }
+  markWon();
   isSkipped = true;
   SkipState(false);
   PauseState(false);
@@ -665,10 +741,16 @@ void GameManager::SkipReward1SecDelay() {
   RecordLevelCompleteEvent();
   if (OnSkipCalledEvent) OnSkipCalledEvent.invoke();
   if (GraphicRaycaster* r = MainPanelGraphicRaycaster.get()) r->setEnabled(false);
-  sendRewardEvents("Skip_Lvl" + std::to_string(currentLevelNo) + "_Rew");
+  sendRewardEvents(own);
 }
 
 void GameManager::SkipDirectlyReward1SecDelay() {
+  const std::string own = "Skip_Lvl" + std::to_string(currentLevelNo) + "_Rew";
+  if (ended()) {
+    sendRewardEvents(own);
+    return;
+  }
+  markWon();
   showMrec(false);
   isSkipped = isComplete = isPaused = true;
   LevelUpdate();
@@ -676,10 +758,11 @@ void GameManager::SkipDirectlyReward1SecDelay() {
     auto& r = s->DataFields.totalLevels[size_t(playedSlot())];
     r.starsAchieved = std::max(r.starsAchieved, 1);
   }
+  saveProgress();
   if (!Stars.empty()) setActive(Stars[0], true);
   RecordLevelCompleteEvent();
   if (OnSkipCalledEvent) OnSkipCalledEvent.invoke();
-  sendRewardEvents("Skip_Lvl" + std::to_string(currentLevelNo) + "_Rew");
+  sendRewardEvents(own);
   NextWithoutAd();
   levelEndTime = float(Time::time());
   swallow("analytics", [this] {
@@ -689,40 +772,62 @@ void GameManager::SkipDirectlyReward1SecDelay() {
 }
 
 void GameManager::ReviveReward1SecDelay() {
+  const std::string own = "Revive_Lvl" + std::to_string(currentLevelNo) + "_Rew";
+  if (ended()) {
+    sendRewardEvents(own);
+    return;
+  }
   isPaused = false;
   timerGiven = true;
   timeLeft += 60;
   stopRoutine(timerRoutine_);
   timerRoutine_ = startRoutine(StartTimer());
   stopTimerPulse();
-  if (GameObject* b = RevivePopUp.get()) {
-    Tweens::kill(&b->transform());
-    b->transform().setLocalScale({1, 1, 1});
-    Ref<GameObject> panel = RevivePanel;
-    Tweens::scale(&b->transform(), 0.0f, 0.5f).setEase(Ease::InBack).onComplete([panel] {
-      setActive(panel, false);
-    });
-  } else {
-    setActive(RevivePanel, false);
-  }
+  shrinkRevive();
   showMrec(false);
   stopRoutine(revCo);
   revCo = {};
   setSfxSources(true);
-  sendRewardEvents("Revive_Lvl" + std::to_string(currentLevelNo) + "_Rew");
+  sendRewardEvents(own);
 }
 
 void GameManager::HintReward1SecDelay() {
+  const std::string own = "Hint_Lvl" + std::to_string(currentLevelNo) + "_Rew";
+  if (ended()) {
+    // The hint stays bought for the slot's later plays; this play's end is not touched.
+    markHintBought();
+    sendRewardEvents(own);
+    return;
+  }
   if (Image* img = HintPlaceholder.get(); img && currentLevel) {
     auto& hints = currentLevel->HintSprites;
     if (HintNumber >= 0 && HintNumber < int(hints.size())) img->sprite = hints[size_t(HintNumber)];
   }
-  if (SaveSystem* s = SaveSystem::Instance.get(); s && !s->DataFields.totalLevels.empty())
-    s->DataFields.totalLevels[size_t(playedSlot())].hintGiven = true;
+  markHintBought();
   HintState(false);
   setActive(HintBtnAd, false);
-  sendRewardEvents("Hint_Lvl" + std::to_string(currentLevelNo) + "_Rew");
+  sendRewardEvents(own);
   startRoutine(hintPictureAfterDelay());
+}
+
+void GameManager::markWon() {
+  ending_ = Ending::Won;
+  // A hint bought after the win limits the slot's later plays, not this one.
+  SaveSystem* s = SaveSystem::Instance.get();
+  hintAtWin_ = s && !s->DataFields.totalLevels.empty() &&
+               s->DataFields.totalLevels[size_t(playedSlot())].hintGiven;
+}
+
+void GameManager::markHintBought() {
+  if (SaveSystem* s = SaveSystem::Instance.get(); s && !s->DataFields.totalLevels.empty()) {
+    s->DataFields.totalLevels[size_t(playedSlot())].hintGiven = true;
+    saveProgress();
+  }
+}
+
+void GameManager::saveProgress() {
+  // Progress reaches the disk as soon as it changes, so a crash or a kill cannot lose a win.
+  if (SaveSystem* s = SaveSystem::Instance.get()) s->SaveJSON();
 }
 
 Routine GameManager::hintPictureAfterDelay() {
@@ -732,10 +837,15 @@ Routine GameManager::hintPictureAfterDelay() {
 }
 
 void GameManager::AddMoreTimerReward1SecDelay() {
+  const std::string own = "AddTime_Lvl" + std::to_string(currentLevelNo) + "_Rew";
+  if (ended()) {
+    sendRewardEvents(own);
+    return;
+  }
   timerGiven = true;
   timeLeft += 30;
   stopTimerPulse();
-  sendRewardEvents("AddTime_Lvl" + std::to_string(currentLevelNo) + "_Rew");
+  sendRewardEvents(own);
   TimerState(false);
 }
 
@@ -764,7 +874,7 @@ Routine GameManager::move(bool levelOff, bool interstitial, Dest dest) {
 void GameManager::moveToNextSlot(bool levelOff) {
   if (moving_) return;
   SaveSystem* s = SaveSystem::Instance.get();
-  auto slot = s ? Progression::nextSlot(s->DataFields) : std::nullopt;
+  auto slot = s ? Progression::nextSlot(s->DataFields, playedSlot()) : std::nullopt;
   if (!slot) {
     Home();
     return;

@@ -139,7 +139,8 @@ class GameManager : public engine::Component {
 
   // The read-out of a number of seconds: "02:05", or "01:02:05" from an hour on.
   static std::string timerText(int seconds);
-  // The played slot's index, kept inside the save's records.
+  // The slot this play records its result on, kept inside the save's records: the saved
+  // slot, or slot 0 when the saved slot's level cannot be played.
   int playedSlot() const;
 
   struct PopUpRule {
@@ -152,6 +153,9 @@ class GameManager : public engine::Component {
  private:
   enum class Dest { Reload, Menu };
   engine::Routine startSequence();
+  int levelNumberOfSlot(int slot) const;
+  // The level template at `path` made in the scene, or null with the reason in `why`.
+  LevelData* instantiateLevel(const std::string& path, std::string& why);
   engine::Routine completionRoutine();
   engine::Routine reviveCountdown();
   engine::Routine hintPictureAfterDelay();
@@ -175,8 +179,22 @@ class GameManager : public engine::Component {
   void requestInterstitial();
   void sendRewardEvents(const std::string& own);
   void setTimerText(int seconds);
+  // How the play ended: once won (Complete or a granted skip) or failed, nothing ends it again.
+  enum class Ending { None, Won, Failed };
+  bool ended() const { return ending_ != Ending::None; }
+  bool closing(const engine::Ref<engine::GameObject>& panel) const;
+  void setClosing(const engine::Ref<engine::GameObject>& panel, bool on);
+  // The time-out pop-up goes down without failing the play (a won play takes it down).
+  void closeRevive();
+  void shrinkRevive();
+  void markWon();
+  void markHintBought();
+  void saveProgress();
   engine::RoutineHandle timerRoutine_;
-  bool completeCalled_ = false;
+  Ending ending_ = Ending::None;
+  int playedSlot_ = 0;
+  bool hintAtWin_ = false;
+  std::vector<engine::Ref<engine::GameObject>> closing_;  // pop-up panels shrinking away
   bool moving_ = false;
 };
 
