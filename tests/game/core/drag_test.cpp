@@ -14,6 +14,7 @@
 #include "game/core/VibrationManager.h"
 #include "game/services/AdCaller.h"
 #include "support/Harness.h"
+#include "support/HeldPose.h"
 #include "support/PointerScript.h"
 
 using namespace engine;
@@ -51,26 +52,14 @@ class DragTest : public test::EngineTest {
     g->setEnabled(false);
     return g;
   }
-  // The press enlarges the item and tweens its child into a held pose.
-  void enlargeWhenHeld() {
-    drag->canScaleIncrease = true;
-    drag->Self_ScaleNew = {1.4f, 1.4f, 1};
-    GameObject* held = make("held pose", item);
-    held->transform().setLocalPosition({0.3f, 0.2f, 0});
-    held->transform().setLocalScale({0.6f, 0.6f, 1});
-    drag->Child = &child->transform();
-    drag->ChildTarget = &held->transform();
-    drag->start();  // records the child's start pose, as the template load would
-  }
+  void enlargeWhenHeld() { test::enlargeWhenHeld(*world, *drag, *child, 1.4f); }
   // The hold is over: nothing raised, the item at its start size and orders, the child posed
   // back, and nothing follows the finger any more.
   void expectLetGo(Vec3 at) {
     EXPECT_FALSE(drag->isDragging);
     EXPECT_EQ(sr->sortingOrder, 3);
     EXPECT_EQ(childSr->sortingOrder, 4);
-    EXPECT_NEAR(item->transform().localScale().x, 1.0f, 1e-4);
-    EXPECT_NEAR(child->transform().localPosition().x, 0.0f, 1e-4);
-    EXPECT_NEAR(child->transform().localScale().x, 1.0f, 1e-4);
+    test::expectStartLook(*drag, *child);
     EXPECT_NEAR(pos().x, at.x, 1e-3);
     EXPECT_NEAR(pos().y, at.y, 1e-3);
     for (int i = 0; i < 10; ++i) pointer->move({-2, 3, 0});

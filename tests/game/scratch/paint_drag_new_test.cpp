@@ -21,6 +21,7 @@
 #include "game/scratch/PaintDragNew.h"
 #include "game/services/AdCaller.h"
 #include "support/Harness.h"
+#include "support/HeldPose.h"
 
 using namespace engine;
 using namespace spruce;
@@ -86,23 +87,11 @@ class RubToolTest : public test::EngineTest {
     }
     gm->isPaused = paused;
   }
-  // The press enlarges the tool and tweens its child into a held pose.
   void enlargeWhenHeld() {
-    tool->canScaleIncrease = true;
-    tool->Self_ScaleNew = {1.5f, 1.5f, 1};
     child = make("Bristles", toolObject);
-    GameObject* held = make("Held pose", toolObject);
-    held->transform().setLocalPosition({0.2f, 0.4f, 0});
-    held->transform().setLocalScale({0.5f, 0.5f, 1});
-    tool->Child = &child->transform();
-    tool->ChildTarget = &held->transform();
-    tool->start();  // records the child's start pose, as the template load would
+    test::enlargeWhenHeld(*world, *tool, *child, 1.5f);
   }
-  void expectBackToStartLook() {
-    EXPECT_NEAR(toolObject->transform().localScale().x, 1.0f, 1e-4f);
-    EXPECT_NEAR(child->transform().localPosition().y, 0.0f, 1e-4f);
-    EXPECT_NEAR(child->transform().localScale().x, 1.0f, 1e-4f);
-  }
+  void expectBackToStartLook() { test::expectStartLook(*tool, *child); }
   // Sets every texel, so the erased fraction is exactly byte / 255.
   void hide(Surface& x, std::uint8_t byte) { x.mask().fill(byte); }
 
