@@ -417,9 +417,12 @@ TEST_F(GameSceneTest, APlayEndsOnceAndLateGrantsChangeNothingButTheirRecord) {
       EXPECT_EQ(slot.starsAchieved, 0);
       EXPECT_EQ(slot.levelStatus, LevelStatus::Unlocked);
     }
-    if (c.rewardId) EXPECT_TRUE(servicesLogHas(c.rewardId));
-    if (std::string(c.name).find("hint") != std::string::npos)
+    if (c.rewardId) {
+      EXPECT_TRUE(servicesLogHas(c.rewardId));
+    }
+    if (std::string(c.name).find("hint") != std::string::npos) {
       EXPECT_TRUE(slot.hintGiven) << "a bought hint stays bought for the slot";
+    }
   }
 }
 
