@@ -25,6 +25,14 @@ class LevelData;
 // The controller of the game scene: loads the level for the slot being played, runs the level
 // timer from the first touch, offers the revive when time runs out, and ends the play as a win
 // (Complete) or a failure (Fail). The pop-ups, rewarded actions and scene moves live here too.
+// One class in five files, by concern:
+//   GameManager.cpp         fields, lifecycle, the end of a play, the level's held things
+//   GameManagerLevel.cpp    the scene's start, the level load, the timer
+//   GameManagerPopUps.cpp   the pop-ups and their rule table, the revive countdown, the hint
+//   GameManagerRewards.cpp  the rewarded actions and their grants
+//   GameManagerMoves.cpp    the moves out of the scene
+// The level numbers it treats specially are in GameRules.h, its stored keys and analytics ids
+// in Keys.h.
 class GameManager : public engine::Component {
   SPRUCE_COMPONENT(GameManager, engine::Component)
 
@@ -188,6 +196,11 @@ class GameManager : public engine::Component {
   void closeRevive();
   void shrinkRevive();
   void markWon();
+  void recordPlaytime();
+  // Runs `step` after `seconds` of game time; ends with the scene, as a pending grant does.
+  engine::Routine after(double seconds, void (GameManager::*step)());
+  static constexpr double kGrantDelay = 1.0;      // a reward is granted 1 s after it arrives
+  static constexpr double kSkipPanelDelay = 0.5;  // a granted skip's complete panel, after it
   void markHintBought();
   void saveProgress();
   engine::RoutineHandle timerRoutine_;

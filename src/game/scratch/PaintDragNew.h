@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/HeldThing.h"
 
 namespace engine {
 class AudioSource;
@@ -37,7 +38,7 @@ class RubsheetManager;
 // Releases count only for a press the tool accepted and still held; every such release ends
 // the drag (while paused, where the tool is), and an enlarged tool shrinks back, also when it
 // finished inside its own press.
-class PaintDragNew : public engine::Component {
+class PaintDragNew : public engine::Component, public HeldThing {
   SPRUCE_COMPONENT(PaintDragNew, engine::Component)
 
  public:
@@ -103,10 +104,11 @@ class PaintDragNew : public engine::Component {
   void OnDragEnd();
   void ChildReset();
 
-  // The game ends the hold (time-out, complete): the tool is let go where it is, its
-  // particles, sound, haptic pulse and polls stop, and nothing completes or is raised.
-  // Nothing when it is not held.
-  void endHold();
+  bool isHeld() const override { return isDragging; }
+  // The tool is let go where it is; its particles, sound, haptic pulse and polls stop, and
+  // nothing completes.
+  void endHold() override;
+  const engine::GameObject& heldObject() const override { return gameObject(); }
 
   // The pointer as a world point at the tool's home depth.
   engine::Vec3 pointerWorldPoint() const;

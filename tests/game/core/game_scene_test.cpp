@@ -105,7 +105,7 @@ TEST_F(GameSceneTest, APlayFromFirstTouchToTheCompletePanelWithThreeStars) {
   EXPECT_EQ(save().totalLevels[1].levelStatus, LevelStatus::Unlocked);
   EXPECT_FALSE(gm->MainPanelGraphicRaycaster->enabled());
   EXPECT_FALSE(gm->currentLevel->DisableSfxOnCompleteFail[0]->enabled());
-  game->screenshot("/tmp/spruce-complete-panel.png");
+  EXPECT_TRUE(game->screenshot(test::shotPath("complete-panel")));
   // The progress reaches the file at the next app pause.
   game->app().pause(true);
   auto j = nlohmann::json::parse(*Files::read(Paths::dataFile("SaveData.json")));
