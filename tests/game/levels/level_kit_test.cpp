@@ -619,8 +619,8 @@ TEST_F(RubStepTableTest, ADoneToolGoesAwayByItsVariantAfterItsDelay) {
 TEST_F(RubStepTableTest, AllSurfacesArePreparedJustAfterTheStartAndLaterObjectsGoOff) {
   kit::scratch::RubSteps steps;
   steps.steps.resize(2);
-  steps.steps[0].surfaces.push_back({surface, SurfaceKind::PaintOn});
-  steps.steps[1].surfaces.push_back({other, SurfaceKind::ScrubOff});
+  steps.steps[0].surfaces.push_back({.surface = surface, .kind = SurfaceKind::PaintOn});
+  steps.steps[1].surfaces.push_back({.surface = other, .kind = SurfaceKind::ScrubOff});
   GameObject* later = make("step 2 foam");
   kit::scratch::prepare(other, SurfaceKind::PaintOn);
   steps.prepareAfterStart(scene, {later});
