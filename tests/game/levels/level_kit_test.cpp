@@ -619,8 +619,14 @@ TEST_F(RubStepTableTest, ADoneToolGoesAwayByItsVariantAfterItsDelay) {
 TEST_F(RubStepTableTest, AllSurfacesArePreparedJustAfterTheStartAndLaterObjectsGoOff) {
   kit::scratch::RubSteps steps;
   steps.steps.resize(2);
-  steps.steps[0].surfaces.push_back({.surface = surface, .kind = SurfaceKind::PaintOn});
-  steps.steps[1].surfaces.push_back({.surface = other, .kind = SurfaceKind::ScrubOff});
+  auto surfaceOf = [](ScratchSurface x, SurfaceKind kind) {
+    kit::scratch::StepSurface s;
+    s.surface = x;
+    s.kind = kind;
+    return s;
+  };
+  steps.steps[0].surfaces.push_back(surfaceOf(surface, SurfaceKind::PaintOn));
+  steps.steps[1].surfaces.push_back(surfaceOf(other, SurfaceKind::ScrubOff));
   GameObject* later = make("step 2 foam");
   kit::scratch::prepare(other, SurfaceKind::PaintOn);
   steps.prepareAfterStart(scene, {later});
