@@ -11,7 +11,7 @@
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
-#include "game/frontend/Guard.h"
+#include "game/core/Safely.h"
 #include "game/services/AdsManager.h"
 
 using namespace engine;
@@ -58,11 +58,11 @@ void LoadingManager::ShowLoading() {
 
 Routine LoadingManager::ExecuteLoading() {
   if (Slider* s = progressSlider.get()) Tweens::value(s, 1, animTime).setEase(Ease::Linear);
-  guarded("medium rectangle", [] {
+  safely("medium rectangle", [] {
     if (AdsManager* a = AdsManager::instance.get()) a->ShowMRECBanner();
   });
   co_await wait(animTime);
-  guarded("medium rectangle", [] {
+  safely("medium rectangle", [] {
     if (AdsManager* a = AdsManager::instance.get()) a->HideMRECBanner();
   });
   if (GameObject* c = Canvas_Loading.get()) c->setActive(false);

@@ -20,9 +20,9 @@
 #include "engine/ui/Ui.h"
 #include "game/core/AudioController.h"
 #include "game/core/MusicSource.h"
+#include "game/core/Safely.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/Statics.h"
-#include "game/frontend/Guard.h"
 #include "game/frontend/LoadingManager.h"
 #include "game/frontend/MenuTags.h"
 #include "game/services/AdsManager.h"
@@ -58,12 +58,12 @@ void setActive(const Ref<GameObject>& go, bool on) {
 }
 
 void hideMrec() {
-  guarded("medium rectangle", [] {
+  safely("medium rectangle", [] {
     if (AdsManager* a = AdsManager::instance.get()) a->HideMRECBanner();
   });
 }
 void showMrec() {
-  guarded("medium rectangle", [] {
+  safely("medium rectangle", [] {
     if (AdsManager* a = AdsManager::instance.get()) a->ShowMRECBanner();
   });
 }
@@ -150,15 +150,15 @@ void MenuManager::start() {
 Routine MenuManager::startUp() {
   SetupUi();
   startRoutine(starCounter());
-  guarded("menu music", [this] {
+  safely("menu music", [this] {
     if (MusicSource* m = MusicSource::instance.get()) m->PlayMusic(BG_Music);
   });
   FixSpritesAccordingToFirebase();
   SetupTags();
   co_await wait(0.1);
-  guarded("save", [] { save().DataFields.isInGameplay = false; });
+  safely("save", [] { save().DataFields.isInGameplay = false; });
   TryGoToVipBtn();
-  guarded("scroll to the current slot", [this] {
+  safely("scroll to the current slot", [this] {
     int s = save().GetCurrentLevel();
     float y = scrollTargetFor(s);
     ScrollRect* scroll = levelScroll.get();
@@ -223,7 +223,7 @@ void MenuManager::UnlockVIP() {
     if (s->GiveTotalStars() < s->VipStarThreshold) continue;
     slot.levelStatus = LevelStatus::Unlocked;
     setActive(STAR_PARTICLES, true);
-    guarded("VIP unlock sound", [] {
+    safely("VIP unlock sound", [] {
       if (AudioController* a = AudioController::instance.get()) a->PlaySfx(1, 2, 0);
     });
   }
@@ -386,11 +386,11 @@ void MenuManager::PlayLevel(int slot) {
 }
 
 Routine MenuManager::startLevel(int slot) {
-  guarded("new tag", [this, slot] { SetTag(slot); });
+  safely("new tag", [this, slot] { SetTag(slot); });
   levelLoading = true;
   co_await wait(0.1);
   float wipe = 2;
-  guarded("level start", [slot, &wipe] {
+  safely("level start", [slot, &wipe] {
     save().DataFields.levelToPlay = slot;
     if (LoadingManager* l = LoadingManager::instance.get()) {
       wipe = l->animTime2;
@@ -466,7 +466,7 @@ void MenuManager::UnlockLevel() {
 
 void MenuManager::requestReward(void (MenuManager::*reward)()) {
   Ref<MenuManager> self = this;
-  guarded("rewarded ad", [self, reward] {
+  safely("rewarded ad", [self, reward] {
     if (AdsManager* a = AdsManager::instance.get())
       a->RequestRewardedAd([self, reward] {
         if (MenuManager* m = self.get()) (m->*reward)();
@@ -480,7 +480,7 @@ void MenuManager::UnlockLevelReward() {
 
 void MenuManager::UnlockLevelReward1SecDelay() {
   startRoutine(unlockAndPlay());
-  guarded("analytics", [this] {
+  safely("analytics", [this] {
     Statics::GA_CustomStringEvent("Unlock_Lvl" + std::to_string(levelToUnlock + 1) + "_Rew");
     Statics::GA_CustomStringEvent("Rewards");
   });
@@ -510,9 +510,9 @@ void MenuManager::AddMoreStarsReward() {
 }
 
 void MenuManager::AddMoreStarsReward1SecDelay() {
-  guarded("save", [] { save().DataFields.RewardedStars += 5; });
+  safely("save", [] { save().DataFields.RewardedStars += 5; });
   MoreCoinsState(0);
-  guarded("analytics", [] { Statics::GA_CustomStringEvent("Get_Stars_Rew"); });
+  safely("analytics", [] { Statics::GA_CustomStringEvent("Get_Stars_Rew"); });
   SetupUi();
 }
 
