@@ -589,6 +589,7 @@ TEST_F(LoadLevelTest, AnUnplayableLevelPlaysSlotZeroAndKeepsTheSavedSlot) {
     SCOPED_TRACE(path + ": " + c.why);
     Log::clear();
     AppOptions o;
+    o.scene = 2;
     o.assets = {test::testAssets() + "/unplayable", test::testAssets() + "/spine",
                 test::testAssets()};
     game = std::make_unique<test::Game>(o);
