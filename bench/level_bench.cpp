@@ -63,6 +63,7 @@ class LevelScene {
     o.headless = true;
     o.dataDir = data_.path();
     o.assets = {assetsDir()};
+    o.scene = 2;  // the game scene, which plays the saved slot
     app_ = std::make_unique<spruce::App>(o);
     std::string error;
     if (!app_->boot(error)) {
