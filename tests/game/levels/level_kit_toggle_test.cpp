@@ -20,6 +20,7 @@ class KitToggleTest : public ::testing::Test {
   void SetUp() override {
     test::registerSpineLevel();
     AppOptions o;
+    o.scene = 2;
     o.assets = {test::testAssets() + "/spine", test::testAssets()};
     game = std::make_unique<test::Game>(o);
     ASSERT_TRUE(game->boot()) << game->bootError();
