@@ -134,17 +134,18 @@ struct Registrar {
 // In the component's .cpp: defines its class information. The optional body registers the
 // methods that may be called by name: SPRUCE_REGISTER(Level10, m("LevelComplete",
 // &Level10::LevelComplete);)
-#define SPRUCE_REGISTER(Type, ...)                         \
-  const ::engine::ClassInfo& Type::staticClass() {         \
-    static ::engine::ClassInfo info = [] {                 \
-      ::engine::ClassInfo i;                               \
-      i.name = #Type;                                      \
-      i.base = &Type::Super::staticClass();                \
-      i.create = &::engine::detail::createComponent<Type>; \
-      [[maybe_unused]] ::engine::Methods<Type> m(i);       \
-      __VA_ARGS__                                          \
-      return i;                                            \
-    }();                                                   \
-    return info;                                           \
-  }                                                        \
+#define SPRUCE_REGISTER(Type, ...)                           \
+  const ::engine::ClassInfo& Type::staticClass() {           \
+    static ::engine::ClassInfo info = [] {                   \
+      ::engine::ClassInfo i;                                 \
+      i.name = #Type;                                        \
+      i.base = &Type::Super::staticClass();                  \
+      if constexpr (!std::is_abstract_v<Type>)               \
+        i.create = &::engine::detail::createComponent<Type>; \
+      [[maybe_unused]] ::engine::Methods<Type> m(i);         \
+      __VA_ARGS__                                            \
+      return i;                                              \
+    }();                                                     \
+    return info;                                             \
+  }                                                          \
   static ::engine::detail::Registrar<Type> spruce_registrar_##Type;
