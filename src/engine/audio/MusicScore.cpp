@@ -97,7 +97,9 @@ bool MusicScore::parseInstruments(const std::string& text, const std::string& fi
     return false;
   }
   std::map<std::string, Instrument> read;
-  for (auto& [name, v] : j.items()) {
+  for (auto& item : j.items()) {
+    const std::string& name = item.key();
+    const Json& v = item.value();
     auto fail = [&](const std::string& why) {
       error = file + ": instrument '" + name + "': " + why;
       return false;
