@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/data/Fields.h"
 #include "engine/data/Files.h"
@@ -46,8 +47,7 @@ size_t SaveSystem::slotLimit() const {
 }
 
 void SaveSystem::awake() {
-  Instance = this;
-  world().dontDestroyOnLoad(&gameObject());
+  engine::claimPersistentSingleton(Instance, *this);
 }
 
 void SaveSystem::onDestroy() {
