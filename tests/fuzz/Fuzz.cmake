@@ -11,11 +11,8 @@ if(SPRUCE_FUZZ)
     SPRUCE_HAS_LIBFUZZER)
   unset(CMAKE_REQUIRED_FLAGS)
   if(SPRUCE_HAS_LIBFUZZER)
-    # clang 14 cannot assemble the function-type check of coroutine code with coverage on,
-    # hence -fno-sanitize=function.
     add_compile_options(-O1 -fno-omit-frame-pointer -Wno-error
-      -fsanitize=address,undefined,float-cast-overflow,fuzzer-no-link -fno-sanitize-recover=all
-      -fno-sanitize=function)
+      -fsanitize=address,undefined,float-cast-overflow,fuzzer-no-link -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
   else()
     message(WARNING "Fuzz targets skipped: ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} "

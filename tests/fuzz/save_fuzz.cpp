@@ -8,7 +8,6 @@
 #include "engine/core/World.h"
 #include "engine/data/Files.h"
 #include "engine/data/Prefs.h"
-#include "engine/platform/Modules.h"
 #include "engine/platform/Paths.h"
 #include "game/core/SaveSystem.h"
 
@@ -31,8 +30,7 @@ void fillRecord(SaveSystem& s) {
 
 // One start-up: reads SaveData.json in `dir` and writes it back; returns what it wrote.
 std::string startAndSave(const std::string& dir) {
-  World world;
-  Modules::installAll(world);
+  World world;  // the save system needs none of the engine's modules
   auto* s = world.createObject("save")->addComponent<SaveSystem>();
   fillRecord(*s);
   world.step(1);
