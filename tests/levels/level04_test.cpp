@@ -171,6 +171,19 @@ TEST_F(Level4Play, ThrownThingsLandOnTheFloorInView) {
     Quat lying = shelfItem(k) ? shelfItem(k)->targetRot : boxItem(k)->targetRot;
     EXPECT_NEAR(signedAngle(lying.eulerZ() - tilt), 0, 1e-3) << "lies back at its tilt";
   }
+  // Carried it stands upright; let go on the floor it goes back and lies at its tilt again.
+  BasicDrag* top = item(6);
+  Vec3 home = top->transform().position();
+  float tilt = top->transform().localRotationZ();
+  play->game->press(home);
+  play->game->stepSeconds(0.1);
+  play->game->move({-2.0f, -4.0f, 0});
+  play->game->stepSeconds(0.6);
+  EXPECT_NEAR(signedAngle(top->transform().localRotationZ()), 0, 0.05);
+  play->game->release({-2.0f, -4.0f, 0});
+  play->game->stepSeconds(0.6);
+  EXPECT_NEAR((top->transform().position() - home).length(), 0, 1e-3);
+  EXPECT_NEAR(signedAngle(top->transform().localRotationZ() - tilt), 0, 0.05);
 }
 
 // Nothing is picked up before its throw lands: not the row waiting in the basket, not the item

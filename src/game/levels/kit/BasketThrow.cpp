@@ -14,6 +14,7 @@ using namespace engine;
 
 namespace spruce {
 
+SPRUCE_REGISTER(BasketItemPlacement)
 SPRUCE_REGISTER(BasketThrow, m("MoveInBasket", &BasketThrow::MoveInBasket);
                 m("MoveOutBasket", &BasketThrow::MoveOutBasket);
                 m("DisableAllItems", &BasketThrow::DisableAllItems);
@@ -155,8 +156,7 @@ bool BasketThrow::hasLanded(int k) const {
 }
 
 void BasketThrow::onPointerDown() {
-  if (GameManager* g = kit::gm(); g && g->isPaused) return;
-  if (itemsComplete || !canTap) return;
+  if (kit::inputRefused() || itemsComplete || !canTap) return;
   throwNext();
 }
 
@@ -189,7 +189,10 @@ void BasketThrow::throwNext() {
       });
     else
       EnableDrag(k);
-    thrown(k, d, tilt);
+    if (style.itemsLieAtThrowTilt)
+      kit::safely("thrown item's tilt", [&] {
+        if (auto* p = d.getComponent<BasketItemPlacement>()) p->lieAt(Quat::fromEulerZ(tilt));
+      });
   }
   if (!style.throwSoundLast) playClip(style.throwClip);
   ++itemsDone;
@@ -248,6 +251,34 @@ void BasketThrow::ItemsPlaced() {
 
 void BasketThrow::playClip(int clip, float delay) const {
   if (LevelBase* l = level()) l->playClip(style.clipSource, clip, delay);
+}
+
+void BasketItemPlacement::fields(Fields& f) {
+  Super::fields(f);
+  f("startRot", startRot);
+  f("targetRot", targetRot);
+  f("rowNo", rowNo);
+}
+
+void BasketItemPlacement::start() {
+  hookCarry(false);
+}
+
+void BasketItemPlacement::lieAt(Quat tilt) {
+  targetRot = tilt;
+  hookCarry(true);
+}
+
+void BasketItemPlacement::hookCarry(bool replace) {
+  CarryRule rule;
+  rule.uprightZ = startRot.eulerZ();
+  rule.lyingZ = targetRot.eulerZ();
+  rule.turnTime = turnTime;
+  rule.local = true;
+  rule.lieBackOverTarget = true;
+  rule.assign = replace;
+  carry(rule);
+  addReleaseAction([this] { PlacementCheck(); });
 }
 
 }  // namespace spruce

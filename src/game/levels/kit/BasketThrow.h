@@ -9,10 +9,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
+#include "game/levels/kit/DragPlacement.h"
 
 namespace spruce {
 
@@ -80,6 +82,8 @@ class BasketThrow : public engine::Component {
     // Step numbers with the row events (the rows' events are the odd steps 1, 3, 5, 7, the
     // last departure step 9; step numbers 2, 4, 6, 8 and 10).
     bool setsStepNumber = false;
+    // A thrown item lies back at the tilt it landed at (its BasketItemPlacement is told).
+    bool itemsLieAtThrowTilt = false;
   };
   Style style;
 
@@ -87,8 +91,6 @@ class BasketThrow : public engine::Component {
   virtual LevelBase* level() const = 0;
   // The parent a thrown item lands under (null: where it is).
   virtual engine::Transform* landingParent() const { return nullptr; }
-  // Item k has just been thrown at tilt `tilt` (degrees).
-  virtual void thrown(int k, BasicDrag& item, float tilt) {}
 
  private:
   engine::Routine startLater();
@@ -100,6 +102,31 @@ class BasketThrow : public engine::Component {
   void rowThrown(int entry);
   std::string who() const;
   std::vector<bool> landed_;
+};
+
+// A thrown item headed for its place, for one of the basket's rows (`rowNo`): turned to
+// `startRot` while carried and to `targetRot` when let go (local rotations), then checked by
+// the subclass's PlacementCheck.
+class BasketItemPlacement : public DragPlacement {
+  SPRUCE_COMPONENT(BasketItemPlacement, DragPlacement)
+
+  engine::Quat startRot;
+  engine::Quat targetRot;
+  int rowNo = 1;
+
+  void fields(engine::Fields& f) override;
+  void start() override;
+
+  // From now on the item lies back at `tilt` (its throw's).
+  void lieAt(engine::Quat tilt);
+  // On release, after the item is turned back: over its place, it goes there.
+  virtual void PlacementCheck() = 0;
+
+ protected:
+  float turnTime = 0.5f;  // seconds, both ways
+
+ private:
+  void hookCarry(bool replace);
 };
 
 namespace kit {

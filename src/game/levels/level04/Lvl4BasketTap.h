@@ -24,7 +24,6 @@ class Lvl4BasketTap : public BasketThrow {
 
  protected:
   LevelBase* level() const override;
-  void thrown(int k, BasicDrag& item, float tilt) override;
 };
 
 }  // namespace spruce

@@ -2,7 +2,6 @@
 
 #include "engine/data/Fields.h"
 #include "engine/physics/Collider2D.h"
-#include "game/core/GameManager.h"
 #include "game/levels/kit/LevelKit.h"
 #include "game/levels/level04/Level4.h"
 
@@ -54,8 +53,7 @@ void Lvl4Box::show(bool open, int clip) {
 }
 
 void Lvl4Box::onPointerDown() {
-  if (GameManager* g = kit::gm(); g && g->isPaused) return;
-  if (isDone) return;
+  if (kit::inputRefused() || isDone) return;
   show(!isOpen, isOpen ? kClosedClip : kOpenedClip);
 }
 

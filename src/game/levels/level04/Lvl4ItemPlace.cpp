@@ -17,7 +17,6 @@ SPRUCE_REGISTER(Lvl4ItemPlace, m("PlacementCheck", &Lvl4ItemPlace::PlacementChec
                 m("DisableBasicDrag", &Lvl4ItemPlace::DisableBasicDrag);)
 
 namespace {
-constexpr float kTurnTime = 0.5f;
 constexpr float kSettleTime = 0.5f;
 constexpr float kPlacedZ = 10;
 constexpr int kPlacedOrderDrop = 40;
@@ -29,23 +28,11 @@ void Lvl4ItemPlace::fields(Fields& f) {
   f("ParentTool", Tool);  // the item's drag, by the level's own name for it
   f("thisLevel", thisLevel);
   f("ToolTarget", ToolTarget);
-  f("startRot", startRot);
-  f("targetRot", targetRot);
-  f("rowNo", rowNo);
 }
 
 void Lvl4ItemPlace::validate(std::vector<std::string>& problems) const {
   Super::validate(problems);
   if (!ToolTarget) problems.push_back("ToolTarget (the item's place) is not set");
-}
-
-void Lvl4ItemPlace::start() {
-  Transform* t = &transform();
-  addPressAction([this, t] { Tweens::localRotate(t, startRot, kTurnTime); });
-  addReleaseAction([this, t] {
-    Tweens::localRotate(t, targetRot, kTurnTime);
-    PlacementCheck();
-  });
 }
 
 bool Lvl4ItemPlace::isTarget(Collider2D& other) const {

@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/levels/kit/DragPlacement.h"
+#include "game/levels/kit/BasketThrow.h"
 
 namespace spruce {
 
@@ -11,21 +11,17 @@ class Level4;
 // A wardrobe thing that goes on a shelf: turned to `startRot` while carried and back to the tilt
 // it landed at (`targetRot`) when let go; released over its place (`ToolTarget`) it settles
 // there upright and counts for its row (`rowNo`).
-class Lvl4ItemPlace : public DragPlacement {
-  SPRUCE_COMPONENT(Lvl4ItemPlace, DragPlacement)
+class Lvl4ItemPlace : public BasketItemPlacement {
+  SPRUCE_COMPONENT(Lvl4ItemPlace, BasketItemPlacement)
 
   engine::Ref<Level4> thisLevel;
   engine::Ref<engine::GameObject> ToolTarget;
-  engine::Quat startRot;
-  engine::Quat targetRot;
-  int rowNo = 1;
 
   void fields(engine::Fields& f) override;
   void validate(std::vector<std::string>& problems) const override;
-  void start() override;
 
   // On release, after the item is laid back: over its place and not yet placed, it goes there.
-  void PlacementCheck();
+  void PlacementCheck() override;
   void DisableBasicDrag();
 
  protected:

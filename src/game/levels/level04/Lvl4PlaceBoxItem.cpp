@@ -14,9 +14,7 @@ using namespace engine;
 
 namespace spruce {
 
-SPRUCE_REGISTER(Lvl4PlaceBoxItem, m("ResetChild", &Lvl4PlaceBoxItem::ResetChild);
-                m("AnimateChild", &Lvl4PlaceBoxItem::AnimateChild);
-                m("PlacementCheck", &Lvl4PlaceBoxItem::PlacementCheck);
+SPRUCE_REGISTER(Lvl4PlaceBoxItem, m("PlacementCheck", &Lvl4PlaceBoxItem::PlacementCheck);
                 m("DisableBasicDrag", &Lvl4PlaceBoxItem::DisableBasicDrag);)
 
 namespace {
@@ -32,31 +30,12 @@ void Lvl4PlaceBoxItem::fields(Fields& f) {
   Super::fields(f);
   f("boxIndex", boxIndex);
   f("targetBox", targetBox);
-  f("rowNo", rowNo);
   f("itemPlaceOrder", itemPlaceOrder);
-  f("startRot", startRot);
-  f("targetRot", targetRot);
 }
 
 void Lvl4PlaceBoxItem::validate(std::vector<std::string>& problems) const {
   Super::validate(problems);
   if (!targetBox) problems.push_back("targetBox (the item's box) is not set");
-}
-
-void Lvl4PlaceBoxItem::start() {
-  addPressAction([this] { ResetChild(); });
-  addReleaseAction([this] {
-    AnimateChild();
-    PlacementCheck();
-  });
-}
-
-void Lvl4PlaceBoxItem::ResetChild() {
-  Tweens::localRotate(&transform(), startRot, kTurnTime);
-}
-
-void Lvl4PlaceBoxItem::AnimateChild() {
-  Tweens::localRotate(&transform(), targetRot, kTurnTime);
 }
 
 bool Lvl4PlaceBoxItem::isTarget(Collider2D& other) const {

@@ -2,7 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/levels/kit/DragPlacement.h"
+#include "game/levels/kit/BasketThrow.h"
 
 namespace spruce {
 
@@ -13,24 +13,18 @@ class Lvl4Box;
 // 2 socks, 3 belts): turned like a shelf item while carried; released over its box while the box
 // is open, it hops in and shrinks away behind the box's front, counting for its row at once and
 // for its box a moment later.
-class Lvl4PlaceBoxItem : public DragPlacement {
-  SPRUCE_COMPONENT(Lvl4PlaceBoxItem, DragPlacement)
+class Lvl4PlaceBoxItem : public BasketItemPlacement {
+  SPRUCE_COMPONENT(Lvl4PlaceBoxItem, BasketItemPlacement)
 
   int boxIndex = 0;
   engine::Ref<Lvl4Box> targetBox;
-  int rowNo = 1;
   int itemPlaceOrder = 50;
-  engine::Quat startRot;
-  engine::Quat targetRot;
 
   void fields(engine::Fields& f) override;
   void validate(std::vector<std::string>& problems) const override;
-  void start() override;
 
-  void ResetChild();
-  void AnimateChild();
   // On release: over its open box and not yet placed, the item goes in.
-  void PlacementCheck();
+  void PlacementCheck() override;
   void DisableBasicDrag();
 
  protected:
