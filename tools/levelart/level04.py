@@ -14,17 +14,11 @@ import os
 
 import gen_level_art as A
 from gen_level_art import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
+from levelart import basket as B
+from levelart.basket import FLOOR_AT, FLOOR_SCALE, ITEM_SCALE, K, BASKET_AT, BASKET_SCALE
 
 ART = "art/level04/"
 
-FLOOR_AT = (-0.45, -3.35)
-FLOOR_SCALE = 0.42
-THROWN_SCALE = 0.466                 # an item's local scale once thrown (the level's own)
-ITEM_SCALE = FLOOR_SCALE * THROWN_SCALE   # its world scale, on the floor and in its place
-K = 1.0 / ITEM_SCALE                 # item pictures are drawn this much larger than they show
-BASKET_AT = (1.75, -2.9)
-BASKET_SCALE = 0.466
-BK = 1.0 / BASKET_SCALE
 WARDROBE = (-2.75, -0.95, 2.75, 2.75)
 BOARDS = [1.85, 0.9, -0.05]
 BOX_Y = -0.5
@@ -237,12 +231,8 @@ def natural(kind, c):
 
 
 def item_svg(kind, c, opacity=None):
-    """An item picture at the size it is drawn (K times its natural size)."""
     w, h = SIZES[kind]
-    body = natural(kind, c)
-    if opacity is not None:
-        body = group(body, opacity=opacity)
-    return A.svg(w * K, h * K, group(body, "scale(%s)" % f(K)))
+    return B.scaled_svg(w, h, natural(kind, c), K, opacity)
 
 
 # ---------------------------------------------------------------- wardrobe, boxes, basket
@@ -260,7 +250,7 @@ def art_background():
         y = fl + k * 80
         body.append(line(-20, y, BW + 20, y, stroke="#DDBD93", stroke_width=4))
     # The rug where the throws land.
-    cx, cy = M.x(FLOOR_AT[0]), M.y(-2.66)
+    cx, cy = M.x(B.LANDING_CENTRE[0]), M.y(B.LANDING_CENTRE[1])
     body += [ellipse(cx, cy + 10, 190, 195, fill=A.INK, opacity=0.06),
              ellipse(cx, cy, 190, 192, fill="#B9DDF0", stroke=lighten(A.SKY, -0.1), stroke_width=6),
              ellipse(cx, cy, 150, 152, fill="none", stroke=A.WHITE, stroke_width=8, opacity=0.8),
@@ -326,30 +316,6 @@ def art_box_cover():
     """The box's front as a mask: what hides an item dropping in."""
     fy = BXH - BOX_H * 100 - 6
     return A.svg(BXW, BXH, [rect(8, fy + 2, BXW - 16, BOX_H * 100 + 20, 6, fill=A.WHITE)])
-
-
-KW, KH = 150, 110       # basket (natural world units x 100)
-
-
-def basket():
-    hi, b, sh, ol = tints("#D9A86C")
-    body = [ellipse(75, 22, 70, 14, fill=lighten("#D9A86C", -0.35)),
-            path("M6,22 L18,104 Q20,108 26,108 L124,108 Q130,108 132,104 L144,22 Z", fill=b, stroke=ol,
-                 stroke_width=4, stroke_linejoin="round")]
-    for y in range(36, 104, 14):
-        body.append(line(10 + (y - 22) * 0.14, y, 140 - (y - 22) * 0.14, y, stroke=sh, stroke_width=3))
-    for x in range(30, 130, 20):
-        body.append(line(x, 26, x + (x - 75) * 0.1, 106, stroke=sh, stroke_width=2.5, opacity=0.7))
-    body += [rect(2, 14, 146, 14, 7, fill=sh, stroke=ol, stroke_width=4),
-             rect(10, 16, 60, 4, 2, fill=hi),
-             # A folded shirt and a sleeve peeking out: it holds clothes.
-             path("M40,14 Q52,0 66,10 L70,14 Z", fill=A.SKY, stroke=lighten(A.SKY, -0.2), stroke_width=3),
-             path("M84,14 Q96,-2 112,8 L108,14 Z", fill=A.PINK, stroke=lighten(A.PINK, -0.2), stroke_width=3)]
-    return body
-
-
-def art_basket():
-    return A.svg(KW * BK, (KH + 8) * BK, group(basket(), "translate(0 %s) scale(%s)" % (f(8 * BK), f(BK))))
 
 
 # ---------------------------------------------------------------- hint, complete, fail, thumbnail
@@ -437,7 +403,7 @@ def art_thumbnail():
 
 
 def art():
-    out = {"background.svg": art_background(), "basket.svg": art_basket(), "box_cover.svg": art_box_cover(),
+    out = {"background.svg": art_background(), "basket.svg": B.art_basket("#D9A86C"), "box_cover.svg": art_box_cover(),
            "hint0.svg": art_hint(), "complete.svg": art_complete(), "fail.svg": art_fail(),
            "thumbnail.svg": art_thumbnail()}
     for b in range(4):
@@ -459,13 +425,9 @@ def sprite(name, order, **extra):
 obj = A.obj
 
 
-def floor_local(wx, wy):
-    return round((wx - FLOOR_AT[0]) / FLOOR_SCALE, 4), round((wy - FLOOR_AT[1]) / FLOOR_SCALE, 4)
-
-
 def template():
     places, things, rows = [], [], [[] for _ in ROWS]
-    mouth = floor_local(BASKET_AT[0], BASKET_AT[1] + 0.3)
+    mouth = B.floor_local(BASKET_AT[0], BASKET_AT[1] + 0.3)
     for k, (name, kind, c, r, where) in enumerate(items()):
         w, h = SIZES[kind]
         size = [round(w / 100.0 * K * 0.85, 4), round(h / 100.0 * K * 0.85, 4)]
@@ -509,7 +471,7 @@ def template():
         out_rule.append(total + 1)
     basket = obj("basketRail", [], [obj("basket", [
         sprite("basket.svg", 70),
-        {"type": "BoxCollider2D", "size": [KW / 100.0 * BK, KH / 100.0 * BK]},
+        B.basket_collider(),
         {"type": "Lvl4BasketTap", "thisLevel": "level", "AllBoxes": [x["id"] for x in boxes],
          "AllItems": [t["id"] for t in things], "itemsNumberToMoveBasketOut": out_rule,
          "Row1Items": rows[0], "Row2Items": rows[1], "Row3Items": rows[2], "Row4Items": rows[3],

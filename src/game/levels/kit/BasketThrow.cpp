@@ -90,6 +90,26 @@ void BasketThrow::validate(std::vector<std::string>& problems) const {
   }
 }
 
+void BasketThrow::checkRows(
+    std::vector<std::string>& problems, const std::array<int, kRows>& counts,
+    const std::function<void(const GameObject&, int, const std::string&)>& item) const {
+  for (int r = 0; r < kRows; ++r) {
+    const auto& row = rows[size_t(r)];
+    std::string n = std::to_string(r + 1);
+    if (counts[size_t(r)] != int(row.size()))
+      problems.push_back("row" + n + "ItemsPlaced is " + std::to_string(counts[size_t(r)]) +
+                         " but row " + n + " has " + std::to_string(row.size()) + " items");
+    for (auto& o : row)
+      if (o) item(*o, r + 1, "item '" + o->name + "' of row " + n);
+  }
+}
+
+int BasketThrow::itemCount() const {
+  int n = 0;
+  for (auto& row : rows) n += int(row.size());
+  return n;
+}
+
 std::string BasketThrow::who() const {
   return "Basket '" + gameObject().name + "'";
 }
@@ -213,6 +233,19 @@ void BasketThrow::rowThrown(int entry) {
   if (LevelBase* l = level()) kit::sendStepEvent(l->themeWord(), std::to_string(2 * entry + 1));
   if (style.setsStepNumber)
     if (GameManager* g = kit::gm()) g->StepNumber = 2 * entry + 2;
+}
+
+void BasketThrow::rowPlaced(int row) {
+  LevelBase* l = level();
+  if (row < 1 || row >= kRows) {
+    if (row == kRows && l) kit::sendStepEvent(l->themeWord(), "10");
+    return;
+  }
+  MoveInBasket();
+  EnableRowItem(row + 1);
+  if (l) kit::sendStepEvent(l->themeWord(), std::to_string(2 * row));
+  if (style.setsStepNumber)
+    if (GameManager* g = kit::gm()) g->StepNumber = 2 * row + 1;
 }
 
 void BasketThrow::EnableDrag(int k) {

@@ -4,6 +4,7 @@
 // that row; the level sends it back in for the next row. Levels configure it (`Style`) and say
 // what a row's end means to them (events, step numbers, boxes).
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,17 @@ class BasketThrow : public engine::Component {
   void EnableDrag(int k);
   // The last item is out: the basket leaves for good and every landed item can be picked up.
   virtual void ItemsPlaced();
+  // Every item of row `row` (1-5) is in its place: rows 1-4 bring the basket back with the next
+  // row (steps 2, 4, 6, 8), row 5 is step 10.
+  void rowPlaced(int row);
+
+  // A level's checks of its rows: its counts of items still to place (`row1ItemsPlaced` ...)
+  // must be the rows' sizes, and `item` is called for every row item with its row (1-5) and a
+  // name for messages ("item 'cap' of row 1"). The level's item total must be `itemCount()`.
+  void checkRows(std::vector<std::string>& problems, const std::array<int, kRows>& counts,
+                 const std::function<void(const engine::GameObject& item, int row,
+                                          const std::string& who)>& item) const;
+  int itemCount() const;
 
   // Whether item k has landed (or was never to be thrown) and may be picked up.
   bool hasLanded(int k) const;

@@ -47,39 +47,30 @@ void Level4::validate(std::vector<std::string>& problems) const {
     return;
   }
   std::array<int, kBoxes> inBox{};
-  for (int r = 0; r < kRows; ++r) {
-    const auto& row = basket->rows[size_t(r)];
-    std::string n = std::to_string(r + 1);
-    if (rowItemsPlaced[size_t(r)] != int(row.size()))
-      problems.push_back("row" + n + "ItemsPlaced is " + std::to_string(rowItemsPlaced[size_t(r)]) +
-                         " but row " + n + " has " + std::to_string(row.size()) + " items");
-    for (auto& o : row) {
-      if (!o) continue;
-      std::string who = "item '" + o->name + "' of row " + n;
-      auto* shelf = o->getComponent<Lvl4ItemPlace>();
-      auto* boxed = o->getComponent<Lvl4PlaceBoxItem>();
-      if (!shelf && !boxed) {
-        problems.push_back(who + " has neither a Lvl4ItemPlace nor a Lvl4PlaceBoxItem");
-        continue;
-      }
-      int rowNo = shelf ? shelf->rowNo : boxed->rowNo;
-      if (rowNo != r + 1) problems.push_back(who + " has rowNo " + std::to_string(rowNo));
-      const BasicDrag* tool = shelf ? shelf->Tool.get() : boxed->Tool.get();
-      if (tool && &tool->gameObject() != o.get())
-        problems.push_back(who + " drives the drag of '" + tool->gameObject().name + "'");
-      if (!boxed) continue;
-      if (boxed->boxIndex < 0 || boxed->boxIndex >= kBoxes) {
-        problems.push_back(who + " has boxIndex " + std::to_string(boxed->boxIndex) +
-                           ", which names no box");
-        continue;
-      }
-      ++inBox[size_t(boxed->boxIndex)];
-      if (boxed->targetBox != boxes[size_t(boxed->boxIndex)].box)
-        problems.push_back(who + " is aimed at another box than " + kBoxNames[boxed->boxIndex]);
-    }
-  }
-  int items = 0;
-  for (auto& row : basket->rows) items += int(row.size());
+  basket->checkRows(
+      problems, rowItemsPlaced, [&](const GameObject& o, int row, const std::string& who) {
+        auto* shelf = o.getComponent<Lvl4ItemPlace>();
+        auto* boxed = o.getComponent<Lvl4PlaceBoxItem>();
+        if (!shelf && !boxed) {
+          problems.push_back(who + " has neither a Lvl4ItemPlace nor a Lvl4PlaceBoxItem");
+          return;
+        }
+        const BasketItemPlacement* p =
+            shelf ? static_cast<const BasketItemPlacement*>(shelf) : boxed;
+        if (p->rowNo != row) problems.push_back(who + " has rowNo " + std::to_string(p->rowNo));
+        if (p->Tool && &p->Tool->gameObject() != &o)
+          problems.push_back(who + " drives the drag of '" + p->Tool->gameObject().name + "'");
+        if (!boxed) return;
+        if (boxed->boxIndex < 0 || boxed->boxIndex >= kBoxes) {
+          problems.push_back(who + " has boxIndex " + std::to_string(boxed->boxIndex) +
+                             ", which names no box");
+          return;
+        }
+        ++inBox[size_t(boxed->boxIndex)];
+        if (boxed->targetBox != boxes[size_t(boxed->boxIndex)].box)
+          problems.push_back(who + " is aimed at another box than " + kBoxNames[boxed->boxIndex]);
+      });
+  int items = basket->itemCount();
   for (int b = 0; b < kBoxes; ++b) {
     const BoxCount& box = boxes[size_t(b)];
     std::string n = kBoxNames[b];
@@ -105,23 +96,8 @@ void Level4::start() {
 void Level4::RowItemPlaced(int row) {
   int* count = kit::at(rowItemsPlaced, row - 1, "Level4", "the row counts");
   if (!count) return;
-  int before = (*count)--;
-  if (before >= 2) return;
-  rowDone(row);
-}
-
-// Rows 1-4 bring the basket back with the next row (steps 2, 4, 6, 8); row 5 is step 10.
-void Level4::rowDone(int row) {
-  if (row < kRows) {
-    if (Lvl4BasketTap* b = Basket.get()) {
-      b->MoveInBasket();
-      b->EnableRowItem(row + 1);
-    }
-    sendStepEvent(std::to_string(2 * row));
-    setStepNumber(2 * row + 1);
-  } else {
-    sendStepEvent("10");
-  }
+  if ((*count)-- >= 2) return;
+  if (Lvl4BasketTap* b = Basket.get()) b->rowPlaced(row);
 }
 
 void Level4::ItemPlaced() {

@@ -47,9 +47,6 @@ class Level4 : public LevelBase {
   void ItemPlaced();
   // An item has gone into box `box` (0-3); the box closes at its total.
   void ItemPlacedInBox(int box);
-
- private:
-  void rowDone(int row);
 };
 
 }  // namespace spruce
