@@ -8,8 +8,8 @@ FLOOR_SCALE, so the throws land on world x -1.37 .. 0.47, y -4.15 .. -1.17: in v
 level's shelves and clear of the HUD and of the basket at BASKET_AT.
 """
 
-import gen_level_art as A
-from gen_level_art import f, path, ellipse, rect, line, group, tints, lighten
+from levelart import lib as A
+from levelart.lib import f, path, ellipse, rect, line, group, tints, lighten
 
 FLOOR_AT = (-0.45, -3.35)
 FLOOR_SCALE = 0.42

@@ -10,10 +10,8 @@ World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 
   wardrobe and the basket (which stands at x 1.75, y -2.9 and waits off screen at local x 10).
 """
 
-import os
-
-import gen_level_art as A
-from gen_level_art import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
+from levelart import lib as A
+from levelart.lib import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
 from levelart import basket as B
 from levelart.basket import FLOOR_AT, FLOOR_SCALE, ITEM_SCALE, K, BASKET_AT, BASKET_SCALE
 
@@ -320,20 +318,6 @@ def art_box_cover():
 
 # ---------------------------------------------------------------- hint, complete, fail, thumbnail
 
-def embed_common(name, transform):
-    text = open(os.path.join(A.ASSETS, "art", "common", name), encoding="utf-8").read()
-    inner = text.split(">", 2)[2].rsplit("</svg>", 1)[0]
-    return ["<g transform=\"%s\">" % transform, inner.strip(), "</g>"]
-
-
-def card(w, h, fill):
-    return [rect(8, 8, w - 16, h - 16, 48, fill=fill, stroke=lighten(fill, -0.12), stroke_width=6)]
-
-
-def svg_inner(text):
-    return text.split(">", 2)[2].rsplit("</svg>", 1)[0].strip()
-
-
 def mini_wardrobe(filled):
     """The wardrobe in world units x100 about its centre, with its first `filled` places full."""
     cx, cy = (WARDROBE[0] + WARDROBE[2]) / 2, (WARDROBE[1] + WARDROBE[3]) / 2
@@ -353,38 +337,38 @@ def mini_wardrobe(filled):
             k += 1
     for b, bx in enumerate(BOX_XS):
         body.append("<g transform=\"translate(%s %s)\">" % (f(mm.x(bx) - BXW / 2), f(mm.y(BOX_Y) - BXH / 2)))
-        body.append(svg_inner(art_box_closed(b)))
+        body.append(A.inner(art_box_closed(b)))
         body.append("</g>")
     return body
 
 
 def art_hint():
     w = h = 700
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(mini_wardrobe(8), "translate(70 40)")
     # Tap the closed gloves box: it opens; then the gloves go in.
     body += group(natural("gloves", A.PINK), "translate(110 560) rotate(-15) scale(2.2)")
-    body += embed_common("arrow.svg", "translate(190 500) rotate(-62) scale(0.8) translate(-80 -50)")
+    body += A.embed_common("arrow.svg", "translate(190 500) rotate(-62) scale(0.8) translate(-80 -50)")
     for a in (-70, -35, 35, 70):
         x0, y0 = A.polar(285, 378, 62, a - 90)
         x1, y1 = A.polar(285, 378, 90, a - 90)
         body.append(line(x0, y0, x1, y1, stroke=A.ORANGE, stroke_width=9, stroke_linecap="round"))
-    body += embed_common("hand.svg", "translate(232 372) scale(0.9)")
+    body += A.embed_common("hand.svg", "translate(232 372) scale(0.9)")
     return A.svg(w, h, body)
 
 
 def art_complete():
     w = h = 400
-    body = card(w, h, "#E8F6FF")
+    body = A.card(w, h, "#E8F6FF")
     body += group(mini_wardrobe(99), "translate(32 80) scale(0.6)")
-    body += embed_common("sparkle.svg", "translate(20 20) scale(0.8)")
-    body += embed_common("heart.svg", "translate(290 280) scale(0.7)")
+    body += A.embed_common("sparkle.svg", "translate(20 20) scale(0.8)")
+    body += A.embed_common("heart.svg", "translate(290 280) scale(0.7)")
     return A.svg(w, h, body)
 
 
 def art_fail():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(mini_wardrobe(5), "translate(50 40) scale(0.5)")
     for k, (x, y, r, kind, c) in enumerate([(60, 260, 30, "sneakers", A.TOMATO), (170, 290, -25, "sweater", A.SUN),
                                             (270, 250, 50, "cap", A.GRASS), (300, 320, -10, "socks", A.SKY)]):
@@ -396,9 +380,9 @@ def art_fail():
 
 def art_thumbnail():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(mini_wardrobe(99), "translate(32 80) scale(0.6)")
-    body += embed_common("sparkle.svg", "translate(300 20) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(300 20) scale(0.8)")
     return A.svg(w, h, body)
 
 
@@ -418,8 +402,7 @@ def art():
 
 # ---------------------------------------------------------------- template
 
-def sprite(name, order, **extra):
-    return A.sprite(ART + name, order, **extra)
+sprite = A.sprites(ART)
 
 
 obj = A.obj

@@ -9,10 +9,8 @@ World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 
   the basket rides in with its row of goods peeking over its rim and stands at x 1.75, y -2.9.
 """
 
-import os
-
-import gen_level_art as A
-from gen_level_art import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
+from levelart import lib as A
+from levelart.lib import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
 from levelart import basket as B
 from levelart.basket import FLOOR_AT, FLOOR_SCALE, ITEM_SCALE, K, BASKET_AT, BASKET_SCALE, THROWN_SCALE
 
@@ -289,34 +287,20 @@ def crate_front(b):
     return A.svg(CW, CH, out)
 
 
-def svg_inner(text):
-    return text.split(">", 2)[2].rsplit("</svg>", 1)[0].strip()
-
-
 def crate_icon(b, fruits):
     """A crate with its first `fruits` fruits, in crate picture units (icons)."""
     kind, c = FRUITS[b]
     fw, fh = SIZES[kind]
-    out = [svg_inner(crate_back(b))]
+    out = [A.inner(crate_back(b))]
     for k in range(fruits):
         x, y, r = REST[k]
         out += group(natural(kind, c), "translate(%s %s) rotate(%s %s %s)" % (
             f(CW / 2 + x * 100 - fw / 2), f(CH / 2 - y * 100 - fh / 2 - 4), f(-r), f(fw / 2), f(fh / 2)))
-    out.append(svg_inner(crate_front(b)))
+    out.append(A.inner(crate_front(b)))
     return out
 
 
 # ---------------------------------------------------------------- hint, complete, fail, thumbnail
-
-def embed_common(name, transform):
-    text = open(os.path.join(A.ASSETS, "art", "common", name), encoding="utf-8").read()
-    inner = text.split(">", 2)[2].rsplit("</svg>", 1)[0]
-    return ["<g transform=\"%s\">" % transform, inner.strip(), "</g>"]
-
-
-def card(w, h, fill):
-    return [rect(8, 8, w - 16, h - 16, 48, fill=fill, stroke=lighten(fill, -0.12), stroke_width=6)]
-
 
 def mini_shop(filled, fruits):
     cx, cy = (CABINET[0] + CABINET[2]) / 2, (CABINET[1] + CABINET[3]) / 2
@@ -341,30 +325,30 @@ def mini_shop(filled, fruits):
 
 def art_hint():
     w = h = 700
-    body = card(w, h, "#F3EEFB")
+    body = A.card(w, h, "#F3EEFB")
     body += group(mini_shop(3, 0), "translate(70 40)")
     # Tap the basket; the goods fly out; drag each to its place.
     body += group(B.basket("#D9A86C", ()), "translate(420 470) scale(1.5)")
     for k, (kind, c) in enumerate([SHELVES[1][0], SHELVES[1][1]]):
         body += group(natural(kind, c), "translate(%d %d) rotate(%d) scale(1.6)" % (90 + 120 * k, 560 - 60 * k, -12 + 20 * k))
     # From the jam on the floor up to its place on the lower shelf.
-    body += embed_common("arrow.svg", "translate(231 365) rotate(-94) scale(1.4) translate(-80 -50)")
-    body += embed_common("hand.svg", "translate(470 500) scale(0.9)")
+    body += A.embed_common("arrow.svg", "translate(231 365) rotate(-94) scale(1.4) translate(-80 -50)")
+    body += A.embed_common("hand.svg", "translate(470 500) scale(0.9)")
     return A.svg(w, h, body)
 
 
 def art_complete():
     w = h = 400
-    body = card(w, h, "#E8F6FF")
+    body = A.card(w, h, "#E8F6FF")
     body += group(mini_shop(99, 2), "translate(32 90) scale(0.6)")
-    body += embed_common("sparkle.svg", "translate(20 20) scale(0.8)")
-    body += embed_common("heart.svg", "translate(290 280) scale(0.7)")
+    body += A.embed_common("sparkle.svg", "translate(20 20) scale(0.8)")
+    body += A.embed_common("heart.svg", "translate(290 280) scale(0.7)")
     return A.svg(w, h, body)
 
 
 def art_fail():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(mini_shop(4, 0), "translate(50 40) scale(0.5)")
     for k, (x, y, r, kind, c) in enumerate([(60, 260, 30, "apple", A.TOMATO), (170, 290, -25, "giftbox", A.LAVENDER),
                                             (270, 250, 50, "lemon", A.SUN), (300, 320, -10, "honey", A.SUN)]):
@@ -376,9 +360,9 @@ def art_fail():
 
 def art_thumbnail():
     w = h = 400
-    body = card(w, h, "#F3EEFB")
+    body = A.card(w, h, "#F3EEFB")
     body += group(mini_shop(99, 2), "translate(32 90) scale(0.6)")
-    body += embed_common("sparkle.svg", "translate(300 20) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(300 20) scale(0.8)")
     return A.svg(w, h, body)
 
 
@@ -402,8 +386,7 @@ def art():
 
 # ---------------------------------------------------------------- template
 
-def sprite(name, order, **extra):
-    return A.sprite(ART + name, order, **extra)
+sprite = A.sprites(ART)
 
 
 obj = A.obj
