@@ -338,12 +338,18 @@ TEST_F(LoadLevelTest, SlotAndTimerFallBackWithAClearLog) {
 }
 
 TEST_F(LoadLevelTest, AMissingTemplatePlaysSlotZeroAndRemoteValuesAreChecked) {
+  // The first level whose template has not arrived yet.
+  int missing = 2;
+  while (missing <= 34 &&
+         Files::exists(test::gameAssets() + "/Levels/Level" + std::to_string(missing) + ".json"))
+    ++missing;
+  if (missing > 34) GTEST_SKIP() << "every level has its template";
   ASSERT_TRUE(game->boot()) << game->bootError();
-  SaveSystem::Instance->DataFields.levelToPlay = 3;  // level 4 has no template here
+  SaveSystem::Instance->DataFields.levelToPlay = missing - 1;
   RemoteManager::Instance->setTimerList({{45, 60}});
   game->stepSeconds(0.2);
   gm = GameManager::instance.get();
-  EXPECT_TRUE(Log::contains("Levels/Level4"));
+  EXPECT_TRUE(Log::contains("Levels/Level" + std::to_string(missing) + " is missing"));
   EXPECT_EQ(SaveSystem::Instance->DataFields.levelToPlay, 0);
   EXPECT_EQ(gm->currentLevelNo, 1);
   EXPECT_EQ(gm->timeLeft, 45) << "the remote time of level 1";
