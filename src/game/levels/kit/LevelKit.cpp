@@ -8,6 +8,7 @@
 #include "game/core/BasicDrag.h"
 #include "game/core/DragSupport.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Statics.h"
 #include "game/services/AdCaller.h"
 #include "game/services/RemoteManager.h"
@@ -20,16 +21,6 @@ bool inputRefused() {
   return drag::gamePaused();
 }
 
-void safely(std::string_view what, const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::warning(std::string(what) + " failed: " + e.what());
-  } catch (...) {
-    Log::warning(std::string(what) + " failed");
-  }
-}
-
 GameManager* gm() {
   return GameManager::instance.get();
 }
@@ -39,20 +30,21 @@ void setActive(const Ref<GameObject>& go, bool on) {
 }
 
 void sendStepEvent(std::string_view themeWord, std::string_view part) {
-  std::string name = std::string(themeWord) + "_Step" + std::string(part) + "_Comp";
+  std::string name =
+      std::string(themeWord) + keys::kStepInfix + std::string(part) + keys::kStepSuffix;
   safely("step event " + name, [&] { Statics::GA_CustomStringEvent(name); });
 }
 
 void recordThemeEventOnce(std::string_view keyWord, std::string_view themeWord,
                           std::string_view kind) {
-  std::string key = "LevelStatus" + std::string(keyWord) + std::string(kind) + "1";
-  try {
-    if (Prefs::getInt(key, 0) != 0) return;
+  std::string key =
+      keys::kThemeGuardPrefix + std::string(keyWord) + std::string(kind) + keys::kThemeGuardSuffix;
+  if (Prefs::getInt(key, 0) != 0) return;
+  // A failed send leaves the key unset: the next start tries again.
+  safely("theme event " + key, [&] {
     Statics::GA_CustomStringEvent(std::string(themeWord) + std::string(kind));
     Prefs::setInt(key, 1);
-  } catch (...) {
-    // Left unset: the next start tries again.
-  }
+  });
 }
 
 void showCompletionHeart(Vec3 at) {
