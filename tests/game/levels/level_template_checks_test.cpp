@@ -122,8 +122,27 @@ TEST_F(LevelTemplateChecks, ShippedLevelsPassAndEachDamageIsNamed) {
       {"a dustbin spot's drag without its detector", "Level1",
        [&](Json& j) { level1(j)["DustbinBottleDrag"] = "dustbinFruit"; },
        "the Bottle dustbin has no Lvl1DetectDustbinTarget of its kind"},
+      {"a washing line short of its event", "Level5",
+       [](Json& j) {
+         for (const char* id :
+              {"shorts4_1", "hanky4_2", "dress4_3", "sock4_4", "shirt4_5", "skirt4_6"})
+           component(j, id, "Lvl5DetectItem")["ropeIndex"] = 0;
+       },
+       "line 4 has 3 items, fewer than the 4 its event needs"},
+      {"a garment for a fifth line", "Level5",
+       [](Json& j) { component(j, "towel2_5", "Lvl5DetectItem")["ropeIndex"] = 4; },
+       "has ropeIndex 4, which names no line"},
+      {"two garments on one peg point", "Level5",
+       [](Json& j) { component(j, "sock1_2", "Lvl5DetectItem")["TargetObj"] = "tshirt1_1Peg"; },
+       "shares its peg point 'tshirt1_1Peg'"},
+      {"a garment total that is never reached", "Level5",
+       [](Json& j) { component(j, "level", "Level5")["itemsTotal"] = 39; },
+       "itemsTotal is 39 but AllItems has 38 items"},
+      {"a washing line missing", "Level5",
+       [](Json& j) { component(j, "level", "Level5")["Ropes"].erase(3); },
+       "Ropes has 3 lines, not 4"},
   };
-  for (const char* level : {"Level1", "Level10"}) {
+  for (const char* level : {"Level1", "Level5", "Level10"}) {
     Json j = shipped(level);
     ASSERT_FALSE(j.is_null()) << level;
     auto problems = problemsOf(j, level);
