@@ -1,7 +1,5 @@
 #include "game/levels/level14/Level14.h"
 
-#include <algorithm>
-
 #include "engine/data/Fields.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/BasicDrag.h"
@@ -45,8 +43,6 @@ void Level14::validate(std::vector<std::string>& problems) const {
     if (!d) continue;
     std::string who = "painting '" + d->gameObject().name + "'";
     if (d->canReturn) problems.push_back(who + " has canReturn set; it must stay where dropped");
-    if (std::find(AllDrags.begin(), AllDrags.end(), p->Tool) == AllDrags.end())
-      problems.push_back(who + " is missing from AllDrags");
   }
 }
 

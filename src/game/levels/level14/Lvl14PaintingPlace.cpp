@@ -9,7 +9,6 @@
 #include "engine/tween/Tween.h"
 #include "game/core/AudioController.h"
 #include "game/core/BasicDrag.h"
-#include "game/core/DragSupport.h"
 #include "game/core/GameManager.h"
 #include "game/levels/kit/LevelKit.h"
 #include "game/levels/level14/Level14.h"
@@ -59,6 +58,12 @@ void Lvl14PaintingPlace::start() {
 }
 
 Routine Lvl14PaintingPlace::dropIn() {
+  // Held straight, and laid back to its own lean on every release (the hanging turns it on).
+  carry({.uprightZ = startRot.z,
+         .lyingZ = targetRot.z,
+         .turnTime = kTurnTime,
+         .local = true,
+         .lieBackOverTarget = true});
   addPressAction([this] { ResetChild(); });
   addReleaseAction([this] { AnimateChild(); });
   addReleaseAction([this] { PlaceItem(); });
@@ -85,13 +90,11 @@ void Lvl14PaintingPlace::playDrop(int source) const {
 
 void Lvl14PaintingPlace::ResetChild() {
   kit::setActive(Indication, true);
-  Tweens::localRotate(&transform(), startRot.z, kTurnTime);
 }
 
 void Lvl14PaintingPlace::AnimateChild() {
   kit::setActive(Indication, false);
   Transform* t = &transform();
-  Tweens::localRotate(t, targetRot.z, kTurnTime);
   float fall = std::abs(t->localPosition().y - startY);
   Ref<Lvl14PaintingPlace> self = this;
   Tweens::localMoveY(t, startY, fall / kSinkSpeed).onComplete([self] {
@@ -112,8 +115,8 @@ void Lvl14PaintingPlace::leftTarget(Collider2D&) {
 }
 
 void Lvl14PaintingPlace::PlaceItem() {
-  // A release while a pop-up holds the game (the timer ran out) hangs nothing.
-  if (!mayPlace() || drag::gamePaused()) return;
+  // mayPlace also refuses a release while a pop-up holds the game (the timer ran out).
+  if (!mayPlace()) return;
   kit::setActive(Indication, false);
   Collider2D* slot = ToolTarget.get();
   slot->setEnabled(false);

@@ -15,9 +15,9 @@ class Collider2D;
 namespace spruce {
 
 // One painting of level 14 to hang. It drops in from above at the start; held, it shows its
-// slot's marker (`Indication`) and stands straight; let go, it turns back to `targetRot` and
-// sinks to its resting height. Let go over its slot while the game runs, it hangs there and,
-// a second later, gives way to the painting on the wall (`PaintingAtWall`).
+// slot's marker (`Indication`) and stands straight (`startRot`); let go, it turns back to
+// `targetRot` and sinks to its resting height. Let go over its slot while the game runs, it hangs
+// there and, a second later, gives way to the painting on the wall (`PaintingAtWall`).
 class Lvl14PaintingPlace : public DragPlacement {
   SPRUCE_COMPONENT(Lvl14PaintingPlace, DragPlacement)
 

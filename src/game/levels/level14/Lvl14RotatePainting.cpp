@@ -72,7 +72,7 @@ void Lvl14RotatePainting::feedback(const std::shared_ptr<AudioClip>& clip, int s
 }
 
 void Lvl14RotatePainting::onPointerDown() {
-  if (Input::get().touchCount() > 1 || drag::gamePaused() || isDone) return;
+  if (Input::get().touchCount() > 1 || kit::inputRefused() || isDone) return;
   isDragging = true;
   kit::safely("painting grab", [this] {
     turn_.grab(transform(), pointer());
@@ -85,7 +85,7 @@ void Lvl14RotatePainting::onPointerDown() {
 
 void Lvl14RotatePainting::update() {
   if (Input::get().touchCount() > 1) return;
-  if (drag::gamePaused()) isDragging = false;
+  if (kit::inputRefused()) isDragging = false;
   if (isDone || !isDragging) return;
   kit::safely("painting turn", [this] {
     turn_.follow(transform(), pointer(), rotationSpeed, Time::deltaTime());
@@ -100,7 +100,7 @@ void Lvl14RotatePainting::onPointerUp() {
   setOrders(startOrder, 0);
   // A release while the game is held (a pop-up after the timer ran out) turns nothing level,
   // and the window is read afresh rather than from the last frame's turn.
-  isReached = wasDragging && !drag::gamePaused() && levelNow();
+  isReached = wasDragging && !kit::inputRefused() && levelNow();
   if (!isReached) {
     feedback(ToolPlaceClip, 3);
     return;
