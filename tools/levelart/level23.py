@@ -7,6 +7,7 @@ World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 
   one row, which go into the compartments marked with their shapes.
 """
 
+import math
 import os
 
 import gen_level_art as A
@@ -340,6 +341,16 @@ def embed_common(name, transform):
     return ["<g transform=\"%s\">" % transform, inner.strip(), "</g>"]
 
 
+def arrow_from_to(a, b, thickness=0.9):
+    """The common arrow (it points along +x from (8, 50) to its tip at (152, 50)) stretched
+    from point a to point b."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = math.hypot(dx, dy)
+    return embed_common("arrow.svg", "translate(%s %s) rotate(%s) scale(%s %s) translate(-8 -50)"
+                        % (f(a[0]), f(a[1]), f(math.degrees(math.atan2(dy, dx))), f(length / 144),
+                           f(thickness)))
+
+
 def at(body, x, y, s=1.0, rot=0):
     return group(body, "translate(%s %s) rotate(%s) scale(%s) translate(-50 -50)" % (f(x), f(y), f(rot), f(s)))
 
@@ -365,7 +376,8 @@ def art_hint():
     # The mandarin's mark in the top row, and the way there.
     row = (BOX_H / 2 + (BOX_POS[1] + LID_LOCAL_Y) - ROW_Y[0]) * 100
     body += at(mandarin(Pal(MARK)), 95 + BW / 2 + row_xs(5)[COMPARTMENT[0][0]] * 100, 60 + row, ITEM_BOX_SCALE)
-    body += embed_common("arrow.svg", "translate(228 420) rotate(-58) scale(1.3)")
+    mark_x = 95 + BW / 2 + row_xs(5)[COMPARTMENT[0][0]] * 100
+    body += arrow_from_to((190, 450), (mark_x - 6, 60 + row + 40))
     body += embed_common("hand.svg", "translate(150 520) scale(0.9)")
     return A.svg(w, h, body)
 
