@@ -90,6 +90,7 @@ class Level1Play : public ::testing::Test {
 
 TEST_F(Level1Play, FirstPlayTeachesEachMoveAndEndsOnTheCompletePanel) {
   start(false);
+  double begun = play->now();
   GameManager* gm = play->gm();
   EXPECT_TRUE(level->isTutActive);
   EXPECT_EQ(Prefs::getInt("Level1Tut"), 1) << "stored when the tutorial begins";
@@ -138,7 +139,9 @@ TEST_F(Level1Play, FirstPlayTeachesEachMoveAndEndsOnTheCompletePanel) {
       play->game->stepSeconds(0.8);
       play->shot("level01-midway");
     }
-    if (i + 1 < n) EXPECT_NE(gm->HintNumber, 2) << "the brush waits for the last kind";
+    if (i + 1 < n) {
+      EXPECT_NE(gm->HintNumber, 2) << "the brush waits for the last kind";
+    }
   }
   EXPECT_EQ(level->fruitsThrown, 8);
   EXPECT_EQ(level->papersThrown, 7);
@@ -160,6 +163,7 @@ TEST_F(Level1Play, FirstPlayTeachesEachMoveAndEndsOnTheCompletePanel) {
   EXPECT_GE(level->brushDrag->eraseProgress->GiveProgress(), 0.8f);
   EXPECT_TRUE(level->brushDrag->isDone);
   double clean = play->now();
+  play->expectTimeToSpare(begun);
   EXPECT_TRUE(gm->isPaused);
   EXPECT_TRUE(level->StarParticle->activeSelf());
   EXPECT_FALSE(level->HandForBrush->gameObject().activeInHierarchy());
