@@ -9,10 +9,9 @@ World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 
 """
 
 import math
-import os
 
-import gen_level_art as A
-from gen_level_art import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
+from levelart import lib as A
+from levelart.lib import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
 
 ART = "art/level14/"
 
@@ -198,7 +197,7 @@ def slot_mark(kind):
     name, shape, frame, scene = PAINTINGS[kind]
     w, h = SHAPES[shape]
     body = [rect(4, 12, w - 8, h - 14, 10, fill=lighten(WALL, -0.07), stroke=lighten(WALL, -0.16), stroke_width=5)]
-    body += group(scene(20, 28, w - 40, h - 52), opacity=0.28)
+    body += A.faded(scene(20, 28, w - 40, h - 52), 0.28)
     return w, h + 2, body
 
 
@@ -242,14 +241,6 @@ def art_background():
 # ---------------------------------------------------------------- hint, icons, thumbnail
 
 
-def card(w, h, fill):
-    return [rect(8, 8, w - 16, h - 16, 48, fill=fill, stroke=lighten(fill, -0.12), stroke_width=6)]
-
-
-def embed_common(name, transform):
-    text = open(os.path.join(A.ASSETS, "art", "common", name), encoding="utf-8").read()
-    inner = text.split(">", 2)[2].rsplit("</svg>", 1)[0]
-    return ["<g transform=\"%s\">" % transform, inner.strip(), "</g>"]
 
 
 def placed(kind, cx, cy, scale, rot=0):
@@ -273,31 +264,31 @@ def turn_arrow(cx, cy, r):
 
 def art_hint():
     w = h = 700
-    body = card(w, h, WALL)
+    body = A.card(w, h, WALL)
     # Left: a painting carried up to its slot. Right: a crooked one turned by circling.
     _, _, mark = slot_mark(0)
     body += group(mark, "translate(60 90) scale(1.1)")
     body += placed(0, 170, 480, 1.1, 5)
-    body += embed_common("arrow.svg", "translate(140 430) rotate(-90) scale(1.2)")
+    body += A.embed_common("arrow.svg", "translate(140 430) rotate(-90) scale(1.2)")
     body += placed(4, 500, 300, 1.1, 25)
     body += turn_arrow(500, 300, 150)
-    body += embed_common("hand.svg", "translate(540 400) scale(0.9)")
+    body += A.embed_common("hand.svg", "translate(540 400) scale(0.9)")
     return A.svg(w, h, body)
 
 
 def art_complete():
     w = h = 400
-    body = card(w, h, WALL)
+    body = A.card(w, h, WALL)
     body += placed(0, 120, 130, 0.8)
     body += placed(4, 290, 140, 0.75)
     body += placed(6, 200, 290, 0.85)
-    body += embed_common("sparkle.svg", "translate(300 250) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(300 250) scale(0.8)")
     return A.svg(w, h, body)
 
 
 def art_fail():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += placed(7, 130, 150, 0.8, -28)
     body += placed(1, 280, 170, 0.75, 22)
     body += placed(3, 200, 300, 0.8, -15)
@@ -306,7 +297,7 @@ def art_fail():
 
 def art_thumbnail():
     w = h = 400
-    body = card(w, h, WALL)
+    body = A.card(w, h, WALL)
     for k, (cx, cy) in enumerate([(105, 110), (295, 110), (105, 280), (295, 280)]):
         body += placed([0, 4, 5, 8][k], cx, cy, 0.78)
         body.append(circle(cx, cy - [150, 150, 196, 172][k] * 0.39 - 14, 6, fill=A.STEEL))
@@ -338,8 +329,7 @@ def art():
 obj = A.obj
 
 
-def sprite(name, order, **extra):
-    return A.sprite(ART + name, order, **extra)
+sprite = A.sprites(ART)
 
 
 def size_of(kind):

@@ -8,10 +8,9 @@ World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 
   pose) so the candies pour out into the bowl, which takes every candy that falls.
 """
 
-import os
 
-import gen_level_art as A
-from gen_level_art import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
+from levelart import lib as A
+from levelart.lib import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
 
 ART = "art/level22/"
 
@@ -175,14 +174,6 @@ def art_background():
 # ---------------------------------------------------------------- hint, icons, thumbnail
 
 
-def card(w, h, fill):
-    return [rect(8, 8, w - 16, h - 16, 48, fill=fill, stroke=lighten(fill, -0.12), stroke_width=6)]
-
-
-def embed_common(name, transform):
-    text = open(os.path.join(A.ASSETS, "art", "common", name), encoding="utf-8").read()
-    inner = text.split(">", 2)[2].rsplit("</svg>", 1)[0]
-    return ["<g transform=\"%s\">" % transform, inner.strip(), "</g>"]
 
 
 def candy_at(k, x, y, s=1.0):
@@ -219,15 +210,15 @@ def bowl_with(candies):
 
 def art_hint():
     w = h = 700
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     # Left: swipe the lid to the right. Right: the jar tipped over the bowl.
     body += group(full_jar(), "translate(60 200) scale(1.0)")
-    body += embed_common("arrow.svg", "translate(150 120) scale(1.1)")
-    body += embed_common("hand.svg", "translate(120 150) scale(0.8)")
+    body += A.embed_common("arrow.svg", "translate(150 120) scale(1.1)")
+    body += A.embed_common("hand.svg", "translate(120 150) scale(0.8)")
     body += group(full_jar(0, False), "translate(540 330) rotate(150) scale(0.8) translate(%s %s)"
                   % (f(-JW / 2), f(-JH / 2)))
     body += group(tip_arrow_body(), "translate(420 120) scale(0.8)")
-    body += embed_common("hand.svg", "translate(560 260) scale(0.8)")
+    body += A.embed_common("hand.svg", "translate(560 260) scale(0.8)")
     body += group(bowl_with(6), "translate(370 540) scale(0.6)")
     for k, (x, y) in enumerate([(470, 470), (500, 510), (445, 520)]):
         body += candy_at(k, x, y, 1.4)
@@ -236,27 +227,27 @@ def art_hint():
 
 def art_complete():
     w = h = 400
-    body = card(w, h, "#E8F6FF")
+    body = A.card(w, h, "#E8F6FF")
     body += group(bowl_with(14), "translate(20 200) scale(0.7)")
     body += group(full_jar(0, False), "translate(240 60) scale(0.55)")
-    body += embed_common("sparkle.svg", "translate(40 50) scale(0.8)")
-    body += embed_common("heart.svg", "translate(150 60) scale(0.7)")
+    body += A.embed_common("sparkle.svg", "translate(40 50) scale(0.8)")
+    body += A.embed_common("heart.svg", "translate(150 60) scale(0.7)")
     return A.svg(w, h, body)
 
 
 def art_fail():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(full_jar(), "translate(105 70) scale(1.0)")
     return A.svg(w, h, body)
 
 
 def art_thumbnail():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(full_jar(0, False), "translate(250 40) scale(0.6)")
     body += group(bowl_with(20), "translate(15 210) scale(0.72)")
-    body += embed_common("sparkle.svg", "translate(40 40) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(40 40) scale(0.8)")
     return A.svg(w, h, body)
 
 
@@ -301,8 +292,7 @@ def art():
 obj = A.obj
 
 
-def sprite(name, order, **extra):
-    return A.sprite(name if name.startswith("art/") else ART + name, order, **extra)
+sprite = A.sprites(ART)
 
 
 def wall(wid, x, y, w, h):
