@@ -59,11 +59,13 @@ void Lvl14PaintingPlace::start() {
 
 Routine Lvl14PaintingPlace::dropIn() {
   // Held straight, and laid back to its own lean on every release (the hanging turns it on).
-  carry({.uprightZ = startRot.z,
-         .lyingZ = targetRot.z,
-         .turnTime = kTurnTime,
-         .local = true,
-         .lieBackOverTarget = true});
+  CarryRule rule;
+  rule.uprightZ = startRot.z;
+  rule.lyingZ = targetRot.z;
+  rule.turnTime = kTurnTime;
+  rule.local = true;
+  rule.lieBackOverTarget = true;
+  carry(rule);
   addPressAction([this] { ResetChild(); });
   addReleaseAction([this] { AnimateChild(); });
   addReleaseAction([this] { PlaceItem(); });
