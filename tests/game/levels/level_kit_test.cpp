@@ -10,8 +10,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "game/core/BasicDrag.h"
 #include "game/core/GameManager.h"
+#include "game/levels/kit/DragPlacement.h"
 #include "game/levels/kit/LevelBase.h"
 #include "game/levels/kit/LevelKit.h"
 #include "game/levels/kit/ScratchStep.h"
@@ -54,6 +57,34 @@ class KitTestTap : public TapTarget {
   void tapped() override { ++taps; }
 };
 SPRUCE_REGISTER(KitTestTap)
+
+// Counted taps whose animation ends when the test says.
+class KitTestCountedTap : public CountedTap {
+  SPRUCE_COMPONENT(KitTestCountedTap, CountedTap)
+ public:
+  int counted = 0, last = 0;
+  void endAnimation() { tapAnimationDone(); }
+
+ protected:
+  void tapCounted() override { ++counted; }
+  void lastTap() override { ++last; }
+};
+SPRUCE_REGISTER(KitTestCountedTap)
+
+// An item carried by the kit's rule whose placement check only marks it placed.
+class KitTestPlacement : public DragPlacement {
+  SPRUCE_COMPONENT(KitTestPlacement, DragPlacement)
+ public:
+  using DragPlacement::carry;
+  using DragPlacement::CarryRule;
+  void PlacementCheck() {
+    if (mayPlace()) isPlaced = true;
+  }
+
+ protected:
+  bool isTarget(engine::Collider2D&) const override { return false; }
+};
+SPRUCE_REGISTER(KitTestPlacement)
 
 }  // namespace spruce
 
@@ -197,6 +228,13 @@ TEST_F(LevelKitTest, HeartsPopWhereTheyAreAsked) {
   EXPECT_FLOAT_EQ(a->transform().localScale().x, 0.0f);
   game->stepSeconds(0.55);
   EXPECT_NEAR(b->transform().localScale().x, 0.33f, 1e-4);
+
+  ParticleSystem* shine = gm->shineParticle.get();
+  ASSERT_TRUE(shine) << "the game scene has its shine";
+  kit::playShine({-1.0f, 3.0f, 0});
+  EXPECT_NEAR(shine->transform().position().x, -1.0f, 1e-5);
+  EXPECT_NEAR(shine->transform().position().y, 3.0f, 1e-5);
+  EXPECT_TRUE(shine->isPlaying());
 }
 
 TEST_F(LevelKitTest, TheUseMeNextShakeStaysInPlaceAndEnds) {
@@ -256,6 +294,96 @@ TEST_F(LevelKitTest, ATapCountsOnlyUnpausedOnceAndWithOneFinger) {
     EXPECT_EQ(tap->taps, c.taps);
     go->setActive(false);
   }
+}
+
+TEST_F(LevelKitTest, CountedTapsIgnoreTapsDuringTheAnimationAndFinishOnTheTotal) {
+  // Each script: 't' a tap, 'e' the running animation ends.
+  struct Case {
+    const char* name;
+    int totalTaps;
+    const char* script;
+    int counted, last, tapsDone;
+  } cases[] = {
+      {"taps with their animations", 3, "tetet", 2, 1, 3},
+      {"a tap during the animation is lost", 3, "ttet", 2, 0, 2},
+      {"taps after the last change nothing", 2, "tettet", 1, 1, 2},
+      {"a total of one finishes on the first tap", 1, "t", 0, 1, 1},
+      {"a total of zero too", 0, "tet", 0, 1, 1},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* go = game->world().createObject(std::string("counted ") + c.name);
+    go->transform().setPosition({-2.0f, -4.0f, 0});
+    go->addComponent<BoxCollider2D>()->size = {0.6f, 0.6f};
+    auto* tap = go->addComponent<KitTestCountedTap>();
+    tap->totalTaps = c.totalTaps;
+    int events = 0;
+    tap->OnTapEvent.addListener([&] { ++events; });
+    game->stepSeconds(0.1);
+    for (const char* s = c.script; *s; ++s) {
+      if (*s == 't') game->tap({-2.0f, -4.0f, 0});
+      if (*s == 'e') tap->endAnimation();
+    }
+    EXPECT_EQ(tap->counted, c.counted);
+    EXPECT_EQ(tap->last, c.last);
+    EXPECT_EQ(tap->tapsDone, c.tapsDone);
+    EXPECT_EQ(events, c.last) << "the bound tap event goes with the finishing tap";
+    EXPECT_EQ(tap->isDone, c.last > 0);
+    go->setActive(false);
+  }
+}
+
+TEST_F(LevelKitTest, ACarriedItemStandsUpAndLiesBackUnlessItIsPlaced) {
+  struct Case {
+    const char* name;
+    bool overTarget, paused, lieBackOverTarget;
+    float restingZ;  // degrees once let go
+    bool placed;
+  } cases[] = {
+      {"let go away from its target", false, false, false, 30, false},
+      {"let go over its target", true, false, false, 0, true},
+      {"let go over its target while the game is paused", true, true, false, 30, false},
+      {"an item that settles lying", true, false, true, 30, true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* go = game->world().createObject(std::string("carried ") + c.name);
+    go->transform().setRotationZ(30);
+    auto* drag = go->addComponent<BasicDrag>();
+    auto* item = go->addComponent<KitTestPlacement>();
+    item->Tool = drag;
+    std::vector<bool> raised;
+    KitTestPlacement::CarryRule rule;
+    rule.lyingZ = 30;
+    rule.lieBackOverTarget = c.lieBackOverTarget;
+    rule.raise = [&](bool carried) { raised.push_back(carried); };
+    item->carry(rule);
+    drag->OnMouseUpEvent.add([item] { item->PlacementCheck(); });
+    drag->OnMouseDownEvent.invoke();
+    game->stepSeconds(0.5);
+    EXPECT_NEAR(go->transform().rotationZ(), 0, 1e-3) << "upright while carried";
+    item->isInsideCollider = c.overTarget;
+    gm->isPaused = c.paused;
+    drag->OnMouseUpEvent.invoke();
+    gm->isPaused = false;
+    game->stepSeconds(0.5);
+    EXPECT_NEAR(go->transform().rotationZ(), c.restingZ, 1e-3);
+    EXPECT_EQ(item->isPlaced, c.placed);
+    EXPECT_EQ(raised, (std::vector<bool>{true, false})) << "raised on press, lowered on release";
+    go->setActive(false);
+  }
+}
+
+TEST(LevelKitCounters, PartsCountDownAndEachFinishesOnce) {
+  std::vector<int> missing = {2, 1};
+  std::vector<bool> done;  // too short: it grows to one entry a part
+  std::vector<bool> finished;
+  for (int part : {0, 1, 0, 0, 1, 5, -1})
+    finished.push_back(kit::countDownPart(missing, done, part, "Test", "missing"));
+  EXPECT_EQ(finished, (std::vector<bool>{false, true, true, false, false, false, false}));
+  EXPECT_EQ(done, (std::vector<bool>{true, true}));
+  EXPECT_EQ(missing, (std::vector<int>{0, 0})) << "a finished part counts no more";
+  EXPECT_TRUE(Log::contains("Test: missing has no entry 5 (it has 2)"));
 }
 
 TEST(LevelKitCounters, CountUpReportsTheOnePlacementThatReachesTheTotal) {

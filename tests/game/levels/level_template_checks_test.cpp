@@ -89,6 +89,15 @@ TEST_F(LevelTemplateChecks, ShippedLevelsPassAndEachDamageIsNamed) {
        "Cap has 2 entries, not 3"},
       {"a cookie the pop-ups cannot see", "Level10",
        [&](Json& j) { level10(j)["AllDrags"].erase(0); }, "is missing from AllDrags"},
+      {"a make-up item the game cannot let go of", "Level6",
+       [](Json& j) { component(j, "level", "Level6")["AllDrags"].erase(5); },
+       "is missing from AllDrags"},
+      {"a rub tool the game cannot let go of", "Level1",
+       [&](Json& j) { level1(j)["AllDrags2"] = Json::array(); },
+       "rub tool 'brush' is missing from AllDrags2"},
+      {"a looping sound the time-out cannot silence", "Level1",
+       [&](Json& j) { level1(j)["DisableSfxOnCompleteFail"] = Json::array(); },
+       "looping sound 'brush' is missing from DisableSfxOnCompleteFail"},
       {"the item lists of different lengths", "Level1",
        [&](Json& j) { level1(j)["AllItems"].erase(24); },
        "AllItems, AllItemDrags and AllItemDetectors have 24, 25 and 25 entries"},
@@ -122,8 +131,27 @@ TEST_F(LevelTemplateChecks, ShippedLevelsPassAndEachDamageIsNamed) {
       {"a dustbin spot's drag without its detector", "Level1",
        [&](Json& j) { level1(j)["DustbinBottleDrag"] = "dustbinFruit"; },
        "the Bottle dustbin has no Lvl1DetectDustbinTarget of its kind"},
+      {"a washing line short of its event", "Level5",
+       [](Json& j) {
+         for (const char* id :
+              {"shorts4_1", "hanky4_2", "dress4_3", "sock4_4", "shirt4_5", "skirt4_6"})
+           component(j, id, "Lvl5DetectItem")["ropeIndex"] = 0;
+       },
+       "line 4 has 3 items, fewer than the 4 its event needs"},
+      {"a garment for a fifth line", "Level5",
+       [](Json& j) { component(j, "towel2_5", "Lvl5DetectItem")["ropeIndex"] = 4; },
+       "has ropeIndex 4, which names no line"},
+      {"two garments on one peg point", "Level5",
+       [](Json& j) { component(j, "sock1_2", "Lvl5DetectItem")["TargetObj"] = "tshirt1_1Peg"; },
+       "shares its peg point 'tshirt1_1Peg'"},
+      {"a garment total that is never reached", "Level5",
+       [](Json& j) { component(j, "level", "Level5")["itemsTotal"] = 39; },
+       "itemsTotal is 39 but AllItems has 38 items"},
+      {"a washing line missing", "Level5",
+       [](Json& j) { component(j, "level", "Level5")["Ropes"].erase(3); },
+       "Ropes has 3 lines, not 4"},
   };
-  for (const char* level : {"Level1", "Level10"}) {
+  for (const char* level : {"Level1", "Level5", "Level10"}) {
     Json j = shipped(level);
     ASSERT_FALSE(j.is_null()) << level;
     auto problems = problemsOf(j, level);

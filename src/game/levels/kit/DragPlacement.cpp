@@ -1,6 +1,7 @@
 #include "game/levels/kit/DragPlacement.h"
 
 #include "engine/data/Fields.h"
+#include "engine/tween/Tween.h"
 #include "game/core/AudioController.h"
 #include "game/core/BasicDrag.h"
 #include "game/levels/kit/LevelKit.h"
@@ -33,6 +34,37 @@ void DragPlacement::onTriggerExit2D(Collider2D& other) {
   leftTarget(other);
 }
 
+bool DragPlacement::mayPlace() const {
+  return !isPlaced && isInsideCollider && !kit::inputRefused();
+}
+
+void DragPlacement::carry(CarryRule rule) {
+  auto turn = [this, local = rule.local, time = rule.turnTime](float z) {
+    Transform* t = &transform();
+    if (local)
+      Tweens::localRotate(t, z, time);
+    else
+      Tweens::rotate(t, z, time);
+  };
+  auto press = [rule, turn] {
+    if (rule.raise) rule.raise(true);
+    turn(rule.uprightZ);
+  };
+  auto release = [this, rule, turn] {
+    if (isPlaced) return;
+    bool placing = mayPlace();
+    if (rule.raise) rule.raise(false);
+    if (!placing || rule.lieBackOverTarget) turn(rule.lyingZ);
+  };
+  if (rule.assign) {
+    assignPressAction(press);
+    assignReleaseAction(release);
+  } else {
+    addPressAction(press);
+    addReleaseAction(release);
+  }
+}
+
 std::function<void()> DragPlacement::guarded(std::function<void()> action) {
   Ref<DragPlacement> self = this;
   return [self, action = std::move(action)] {
@@ -46,6 +78,10 @@ void DragPlacement::addPressAction(std::function<void()> action) {
 
 void DragPlacement::addReleaseAction(std::function<void()> action) {
   if (BasicDrag* d = Tool.get()) d->OnMouseUpEvent.add(guarded(std::move(action)));
+}
+
+void DragPlacement::assignPressAction(std::function<void()> action) {
+  if (BasicDrag* d = Tool.get()) d->OnMouseDownEvent.assign(guarded(std::move(action)));
 }
 
 void DragPlacement::assignReleaseAction(std::function<void()> action) {

@@ -15,7 +15,8 @@ class BasicDrag;
 // One dragged item headed for one target. It hooks the item's drag (press and release actions),
 // tracks whether the item is over its target by the trigger callbacks, and on release tells the
 // subclass whether the item may be placed. The subclass says what its target is, locks and tweens
-// the item and tells its level.
+// the item and tells its level. While the game is paused (the time-out's offer, a pop-up, the
+// finish) nothing is placed.
 class DragPlacement : public engine::Component {
   SPRUCE_COMPONENT(DragPlacement, engine::Component)
 
@@ -35,13 +36,31 @@ class DragPlacement : public engine::Component {
   virtual void enteredTarget(engine::Collider2D& other) {}
   virtual void leftTarget(engine::Collider2D& other) {}
 
-  // On release: over the target and not yet placed.
-  bool mayPlace() const { return !isPlaced && isInsideCollider; }
+  // On release: over the target, not yet placed, and the game not paused.
+  bool mayPlace() const;
+
+  // How an item is carried: straightened on press, laid back on release unless it is about to
+  // be placed (over its target with the game running). Rotations are about z, in degrees.
+  struct CarryRule {
+    float uprightZ = 0;     // while carried
+    float lyingZ = 0;       // once let go anywhere else
+    float turnTime = 0.4f;  // seconds, both ways
+    bool local = false;     // turns the local rotation rather than the world one
+    // Lies back on every release, also over the target (an item that settles lying).
+    bool lieBackOverTarget = false;
+    // Sorting orders: called with true on press, with false on a release that does not place.
+    std::function<void(bool carried)> raise;
+    // Replaces the drag's press and release actions rather than adding to them.
+    bool assign = false;
+  };
+  // Adds the carry rule's press and release actions; the placement check goes after it.
+  void carry(CarryRule rule);
 
   // Actions on the drag, run in the order added; they stop once this component is gone.
   void addPressAction(std::function<void()> action);
   void addReleaseAction(std::function<void()> action);
-  // Replaces every release action of the drag with this one.
+  // Replace every press or release action of the drag with this one.
+  void assignPressAction(std::function<void()> action);
   void assignReleaseAction(std::function<void()> action);
 
   // The drop sound, when set, on effect source 2 at once.

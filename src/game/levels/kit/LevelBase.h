@@ -20,6 +20,10 @@ class LevelBase : public LevelData {
   std::vector<std::shared_ptr<engine::AudioClip>> AllClips;
 
   void fields(engine::Fields& f) override;
+  // What every level's template needs: each drag of the level listed in `AllDrags`, each rub
+  // tool in `AllDrags2` (the game ends holds only on those), and each looping sound source in
+  // `DisableSfxOnCompleteFail` (the game silences only those at the time-out and the finish).
+  void validate(std::vector<std::string>& problems) const override;
 
   // The word in every analytics name of the level ("Cookie"), and the one in its stored keys
   // (the same but for level 21).
@@ -46,8 +50,10 @@ class LevelBase : public LevelData {
   void setHint(int n) const;
   void setStepNumber(int n) const;
   // The last step is done: the game manager's complete and paused flags set at once when
-  // `lockPlay` (every drag and tap stops), and LevelComplete after `delay`.
-  void finishLevel(float delay, bool lockPlay = true);
+  // `lockPlay` (every drag and tap stops), and the finish after `delay` seconds by its name
+  // (a level that spells it its own way passes its name).
+  void finishLevel(float delay, bool lockPlay = true,
+                   const std::string& finishName = "LevelComplete");
 
  private:
   bool levelCompleteRan_ = false;

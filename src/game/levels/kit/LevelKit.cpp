@@ -4,7 +4,9 @@
 #include "engine/data/Prefs.h"
 #include "engine/data/Template.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/BasicDrag.h"
+#include "game/core/DragSupport.h"
 #include "game/core/GameManager.h"
 #include "game/core/Statics.h"
 #include "game/services/AdCaller.h"
@@ -13,6 +15,10 @@
 using namespace engine;
 
 namespace spruce::kit {
+
+bool inputRefused() {
+  return drag::gamePaused();
+}
 
 void safely(std::string_view what, const std::function<void()>& f) {
   try {
@@ -55,6 +61,16 @@ void showCompletionHeart(Vec3 at) {
     if (!g || !g->CompletionHeart) return;
     if (GameObject* heart = Templates::instantiateOne(g->world(), *g->CompletionHeart))
       heart->transform().setPosition(at);
+  });
+}
+
+void playShine(Vec3 at) {
+  safely("shine", [&] {
+    GameManager* g = gm();
+    ParticleSystem* p = g ? g->shineParticle.get() : nullptr;
+    if (!p) return;
+    p->transform().setPosition(at);
+    p->play();
   });
 }
 
@@ -116,6 +132,17 @@ bool countUp(int& count, int total, bool& doneLatch) {
   ++count;
   if (count < total) return false;
   doneLatch = true;
+  return true;
+}
+
+bool countDownPart(std::vector<int>& missing, std::vector<bool>& done, int part,
+                   std::string_view owner, std::string_view listName) {
+  int* left = at(missing, part, owner, listName);
+  if (!left) return false;
+  if (done.size() < missing.size()) done.resize(missing.size(), false);
+  if (done[size_t(part)]) return false;
+  if (--*left > 0) return false;
+  done[size_t(part)] = true;
   return true;
 }
 

@@ -22,6 +22,11 @@ class GameManager;
 
 namespace spruce::kit {
 
+// True while the game is paused (the time-out's revive offer, a pop-up, the finish): the one
+// guard of a level's own release, tap and hold handlers, which then do nothing. A scene without
+// a game manager is never paused.
+bool inputRefused();
+
 // Runs `f`; a failure is logged as "<what> failed" and swallowed, so the step goes on.
 void safely(std::string_view what, const std::function<void()>& f);
 
@@ -54,6 +59,10 @@ void recordThemeEventOnce(std::string_view keyWord, std::string_view themeWord,
 // A copy of the game manager's step-done heart at a world point (it pops and plays its own
 // sound). Failure is swallowed.
 void showCompletionHeart(engine::Vec3 at);
+
+// The game manager's shine particle moved to a world point (the heart's) and played. Nothing
+// without one.
+void playShine(engine::Vec3 at);
 
 // The level's own heart objects: each switched on, set to scale 0 and scaled up.
 void popHearts(const std::vector<engine::Ref<engine::GameObject>>& hearts, float scale = 0.33f,
@@ -88,5 +97,26 @@ engine::Tween tweenOnto(engine::Transform& item, const PlaceTween& how);
 // One more placement toward a total, counted only while the latch is open: true for the one
 // placement that reaches the total (and the latch closes).
 bool countUp(int& count, int total, bool& doneLatch);
+
+// One more item in part `part` of a level whose parts count down the items still missing:
+// `missing[part]` goes down by one and, when it reaches 0, `done[part]` is set; true for that
+// one item, so the part's step event goes once. A part with no entry logs and counts nothing.
+bool countDownPart(std::vector<int>& missing, std::vector<bool>& done, int part,
+                   std::string_view owner, std::string_view listName);
+
+// Template checks for a level's own counts: a problem when `list` has not `want` entries, and
+// one for each entry that is not set.
+template <class List>
+void requireCount(std::vector<std::string>& problems, std::string_view name, const List& list,
+                  size_t want) {
+  if (list.size() != want)
+    problems.push_back(std::string(name) + " has " + std::to_string(list.size()) +
+                       " entries, not " + std::to_string(want));
+}
+template <class List>
+void requireSet(std::vector<std::string>& problems, std::string_view name, const List& list) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (!list[i]) problems.push_back(std::string(name) + "[" + std::to_string(i) + "] is not set");
+}
 
 }  // namespace spruce::kit

@@ -1,7 +1,6 @@
 #include "game/levels/level01/Level1.h"
 
 #include <array>
-#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
@@ -86,8 +85,6 @@ void Level1::validate(std::vector<std::string>& problems) const {
     problems.push_back("AllItems, AllItemDrags and AllItemDetectors have " +
                        std::to_string(AllItems.size()) + ", " + std::to_string(n) + " and " +
                        std::to_string(AllItemDetectors.size()) + " entries; they must match");
-  std::set<const BasicDrag*> listed;
-  for (auto& d : AllDrags) listed.insert(d.get());
   std::array<int, 3> kinds{};
   for (size_t i = 0; i < n; ++i) {
     std::string at = "[" + std::to_string(i) + "]";
@@ -96,8 +93,6 @@ void Level1::validate(std::vector<std::string>& problems) const {
       problems.push_back("AllItemDrags" + at + " is not set");
       continue;
     }
-    if (!listed.count(drag))
-      problems.push_back("item '" + drag->gameObject().name + "' is missing from AllDrags");
     if (i < AllItemDetectors.size()) {
       const Lvl1DetectBin* det = AllItemDetectors[i].get();
       if (!det)
@@ -155,8 +150,6 @@ void Level1::validate(std::vector<std::string>& problems) const {
     if (!det || det->binType != kind)
       problems.push_back("the " + binTypeName(kind) +
                          " dustbin has no Lvl1DetectDustbinTarget of its kind");
-    if (!listed.count(drag->get()))
-      problems.push_back("the " + binTypeName(kind) + " dustbin is missing from AllDrags");
   }
   for (int k = 0; k < 3; ++k) {
     Transform* head = headOf(Lvl1ItemBinType(k));

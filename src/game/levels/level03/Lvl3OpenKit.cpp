@@ -27,7 +27,6 @@ void Lvl3OpenKit::fields(Fields& f) {
   f("KitCap", KitCap);
   f("Stroke", Stroke);
   f("KitOpened", KitOpened);
-  f("totalTaps", totalTaps);
 }
 
 void Lvl3OpenKit::validate(std::vector<std::string>& problems) const {
@@ -41,26 +40,11 @@ Level3* Lvl3OpenKit::level() const {
   return thisLevel ? thisLevel.get() : Level3::instance.get();
 }
 
-void Lvl3OpenKit::tapped() {
-  // The kit's guards take every tap but the ones after it has opened; the wobble is ours.
-  isDone = false;
-  if (kitOpened || !canOpen) {
-    isDone = kitOpened;
-    return;
-  }
-  canOpen = false;
-  ++tapsDone;
-  if (tapsDone >= totalTaps)
-    open();
-  else
-    wobble();
-}
-
-void Lvl3OpenKit::wobble() {
+void Lvl3OpenKit::tapCounted() {
   Transform* kit = Kit.get();
   Ref<Lvl3OpenKit> self = this;
   auto again = [self] {
-    if (Lvl3OpenKit* k = self.get()) k->canOpen = true;
+    if (Lvl3OpenKit* k = self.get()) k->tapAnimationDone();
   };
   if (!kit) {
     again();
@@ -76,9 +60,8 @@ void Lvl3OpenKit::wobble() {
   if (Level3* l = level()) l->playClip(1, 0);
 }
 
-void Lvl3OpenKit::open() {
+void Lvl3OpenKit::lastTap() {
   kitOpened = true;
-  isDone = true;
   kit::setActive(Stroke, false);
   Ref<Lvl3OpenKit> self = this;
   if (Transform* cap = KitCap.get()) {

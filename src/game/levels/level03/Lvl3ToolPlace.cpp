@@ -36,18 +36,14 @@ void Lvl3ToolPlace::validate(std::vector<std::string>& problems) const {
 }
 
 void Lvl3ToolPlace::start() {
-  Transform* t = &transform();
-  startRot = t->localRotation();
-  BasicDrag* d = Tool.get();
-  if (!d) return;
-  Ref<Lvl3ToolPlace> self = this;
-  Ref<Transform> tr = t;
-  d->OnMouseDownEvent.assign([tr] {
-    if (tr) Tweens::localRotate(tr.get(), 0.0f, kTurnTime);
-  });
-  d->OnMouseUpEvent.assign([self] {
-    if (Lvl3ToolPlace* p = self.get()) p->PlacementCheck();
-  });
+  startRot = transform().localRotation();
+  CarryRule rule;
+  rule.lyingZ = startRot.eulerZ();
+  rule.turnTime = kTurnTime;
+  rule.local = true;
+  rule.assign = true;
+  carry(rule);
+  addReleaseAction([this] { PlacementCheck(); });
 }
 
 bool Lvl3ToolPlace::isTarget(Collider2D& other) const {
@@ -55,13 +51,9 @@ bool Lvl3ToolPlace::isTarget(Collider2D& other) const {
 }
 
 void Lvl3ToolPlace::PlacementCheck() {
-  if (isPlaced) return;
   Transform* t = &transform();
   BasicDrag* d = Tool.get();
-  if (!isInsideCollider || !d || !ToolTarget) {
-    Tweens::localRotate(t, startRot, kTurnTime);
-    return;  // the drag takes it home
-  }
+  if (!mayPlace() || !d || !ToolTarget) return;  // the drag takes it home
   kit::lockDrag(*d);
   Tweens::localRotate(t, 0.0f, kPlaceTime);
   Tweens::move(t, ToolTarget->transform().position(), kPlaceTime);

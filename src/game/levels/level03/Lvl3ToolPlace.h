@@ -23,7 +23,7 @@ class Lvl3ToolPlace : public DragPlacement {
   void validate(std::vector<std::string>& problems) const override;
   void start() override;
 
-  // On release: placed already, nothing; over its place, in it goes; else back it turns.
+  // On release: over its place and not yet placed, in it goes.
   void PlacementCheck();
 
  protected:

@@ -41,14 +41,8 @@ void Level6::ItemPlaced(int part) {
   if (itemsDone) return;
   // The finish first: on the last item the level locks, and its tray's event still goes out.
   if (kit::countUp(itemsPlaced, itemsTotal, itemsDone)) finishLevel(kFinishDelay);
-  int* count = kit::at(allPartsCounts, part, "Level6", "allPartsCounts");
-  if (!count) return;
-  if (size_t(part) >= allPartsStatus.size()) allPartsStatus.resize(allPartsCounts.size(), false);
-  if (allPartsStatus[size_t(part)]) return;
-  int before = (*count)--;
-  if (before >= 2) return;
-  allPartsStatus[size_t(part)] = true;
-  sendStepEvent(std::to_string(part + 1));
+  if (kit::countDownPart(allPartsCounts, allPartsStatus, part, "Level6", "allPartsCounts"))
+    sendStepEvent(std::to_string(part + 1));
 }
 
 }  // namespace spruce

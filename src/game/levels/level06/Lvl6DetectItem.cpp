@@ -12,9 +12,7 @@ using namespace engine;
 
 namespace spruce {
 
-SPRUCE_REGISTER(Lvl6DetectItem, m("PlacementCheck", &Lvl6DetectItem::PlacementCheck);
-                m("EnableObjs", &Lvl6DetectItem::EnableObjs);
-                m("DisableObjs", &Lvl6DetectItem::DisableObjs);)
+SPRUCE_REGISTER(Lvl6DetectItem, m("PlacementCheck", &Lvl6DetectItem::PlacementCheck);)
 
 namespace {
 constexpr float kTurnTime = 0.4f;
@@ -29,10 +27,6 @@ void Lvl6DetectItem::fields(Fields& f) {
   f("startOrder", startOrder);
   f("placeOrder", placeOrder);
   f("startRot", startRot);
-  f("objActiveDelay", objActiveDelay);
-  f("objsToEnable", objsToEnable);
-  f("objDisableDelay", objDisableDelay);
-  f("objsToDisable", objsToDisable);
   f("isGlassSfx", isGlassSfx);
   f("partIndexForEvent", partIndexForEvent);
 }
@@ -45,12 +39,11 @@ void Lvl6DetectItem::validate(std::vector<std::string>& problems) const {
 }
 
 void Lvl6DetectItem::start() {
-  Transform* t = &transform();
-  addPressAction([t] { Tweens::rotate(t, 0.0f, kTurnTime); });
-  addReleaseAction([this, t] {
-    if (!isInsideCollider) Tweens::rotate(t, startRot.z, kTurnTime);
-    PlacementCheck();
-  });
+  CarryRule rule;
+  rule.lyingZ = startRot.z;
+  rule.turnTime = kTurnTime;
+  carry(rule);
+  addReleaseAction([this] { PlacementCheck(); });
   // A release while a pop-up pauses the game leaves the item where the drag puts it.
   if (BasicDrag* d = Tool.get()) d->canCallMouseUpWhenGamePaused = false;
 }
@@ -91,16 +84,7 @@ void Lvl6DetectItem::PlacementCheck() {
     if (Level6* level = thisLevel ? thisLevel.get() : Level6::instance.get())
       level->playClip(2, isGlassSfx ? kGlassClip : kPlaceClip, 0);
   });
-  invoke("EnableObjs", objActiveDelay);
-  invoke("DisableObjs", objDisableDelay);
-}
-
-void Lvl6DetectItem::EnableObjs() {
-  for (auto& o : objsToEnable) kit::setActive(o, true);
-}
-
-void Lvl6DetectItem::DisableObjs() {
-  for (auto& o : objsToDisable) kit::setActive(o, false);
+  switchObjsLater();
 }
 
 }  // namespace spruce

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/levels/kit/DragPlacement.h"
+#include "game/levels/kit/SwitchingPlacement.h"
 
 namespace spruce {
 
@@ -13,18 +13,14 @@ class Level6;
 // One make-up item of level 6: straightened while carried and laid back to `startRot` when let
 // go; released over its own slot (`TargetObj`) it settles there, tells the level its tray
 // (`partIndexForEvent`) and, a moment later, switches its objects on and off.
-class Lvl6DetectItem : public DragPlacement {
-  SPRUCE_COMPONENT(Lvl6DetectItem, DragPlacement)
+class Lvl6DetectItem : public SwitchingPlacement {
+  SPRUCE_COMPONENT(Lvl6DetectItem, SwitchingPlacement)
 
   engine::Ref<Level6> thisLevel;
   engine::Ref<engine::GameObject> TargetObj;
   int startOrder = 0;
   int placeOrder = 0;
   engine::Vec3 startRot;  // the lying rotation (degrees)
-  float objActiveDelay = 0;
-  std::vector<engine::Ref<engine::GameObject>> objsToEnable;
-  float objDisableDelay = 0;
-  std::vector<engine::Ref<engine::GameObject>> objsToDisable;
   bool isGlassSfx = false;
   int partIndexForEvent = 0;
 
@@ -34,8 +30,6 @@ class Lvl6DetectItem : public DragPlacement {
 
   // On release: over its slot and not yet placed, the item goes in.
   void PlacementCheck();
-  void EnableObjs();
-  void DisableObjs();
 
  protected:
   bool isTarget(engine::Collider2D& other) const override;

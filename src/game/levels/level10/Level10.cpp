@@ -1,7 +1,5 @@
 #include "game/levels/level10/Level10.h"
 
-#include <set>
-
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
 #include "engine/render/SpriteRenderer.h"
@@ -65,18 +63,13 @@ const std::vector<Ref<Transform>>& Level10::cookiesOf(int i) const {
 void Level10::validate(std::vector<std::string>& problems) const {
   Super::validate(problems);
   auto allSet = [&](const std::vector<Ref<Transform>>& list, const std::string& name, size_t want) {
-    if (list.size() != want)
-      problems.push_back(name + " has " + std::to_string(list.size()) + " entries, not " +
-                         std::to_string(want));
-    for (size_t i = 0; i < list.size(); ++i)
-      if (!list[i]) problems.push_back(name + "[" + std::to_string(i) + "] is not set");
+    kit::requireCount(problems, name, list, want);
+    kit::requireSet(problems, name, list);
   };
   allSet(Cap, "Cap", kJars);
   allSet(CapTargets, "CapTargets", kJars);
   allSet(CapStarts, "CapStarts", kJars);
   const Ref<Transform>* jars[] = {&CookieBottle1, &CookieBottle2, &CookieBottle3};
-  std::set<const BasicDrag*> listed;
-  for (auto& d : AllDrags) listed.insert(d.get());
   int cookies = 0;
   for (int j = 0; j < kJars; ++j) {
     std::string n = std::to_string(j + 1);
@@ -99,8 +92,6 @@ void Level10::validate(std::vector<std::string>& problems) const {
         problems.push_back(who + " is aimed at '" + place->targetBox->name + "', not its jar");
       if (place->Tool && &place->Tool->gameObject() != &c->gameObject())
         problems.push_back(who + " drives the drag of '" + place->Tool->gameObject().name + "'");
-      if (place->Tool && !listed.count(place->Tool.get()))
-        problems.push_back(who + " is missing from AllDrags");
     }
   }
   if (itemsTotal != cookies)

@@ -32,9 +32,13 @@ void Lvl10ItemPlace::validate(std::vector<std::string>& problems) const {
 }
 
 void Lvl10ItemPlace::start() {
-  Transform* t = &transform();
-  addPressAction([this, t] { Tweens::localRotate(t, startRot.z, kTurnTime); });
-  addReleaseAction([this, t] { Tweens::localRotate(t, targetRot.z, kTurnTime); });
+  CarryRule rule;
+  rule.uprightZ = startRot.z;
+  rule.lyingZ = targetRot.z;
+  rule.turnTime = kTurnTime;
+  rule.local = true;
+  rule.lieBackOverTarget = true;  // the jar takes it as it lies
+  carry(rule);
   addReleaseAction([this] { PlacementCheck(); });
 }
 

@@ -56,24 +56,10 @@ void Level11::start() {
 
 void Level11::ItemPlaced(int part) {
   if (itemsDone) return;
-  ++itemsPlaced;
-  int* count = kit::at(PartsCount, part, "Level11", "PartsCount");
-  if (PartsStatus.size() < PartsCount.size()) PartsStatus.resize(PartsCount.size(), false);
-  if (count && !PartsStatus[size_t(part)]) {
-    int before = (*count)--;
-    if (before <= 1) {
-      PartsStatus[size_t(part)] = true;
-      sendStepEvent(std::to_string(part + 1));
-    }
-  }
-  if (itemsPlaced >= itemsTotal) {
-    itemsDone = true;
-    if (GameManager* g = kit::gm()) {
-      g->isComplete = true;
-      g->isPaused = true;
-    }
-    invoke("LevelComlete", kFinishDelay);
-  }
+  if (kit::countDownPart(PartsCount, PartsStatus, part, "Level11", "PartsCount"))
+    sendStepEvent(std::to_string(part + 1));
+  if (kit::countUp(itemsPlaced, itemsTotal, itemsDone))
+    finishLevel(kFinishDelay, true, "LevelComlete");
 }
 
 void Level11::LevelComlete() {

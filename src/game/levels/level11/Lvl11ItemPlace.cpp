@@ -12,9 +12,7 @@ using namespace engine;
 
 namespace spruce {
 
-SPRUCE_REGISTER(Lvl11ItemPlace, m("PlacementCheck", &Lvl11ItemPlace::PlacementCheck);
-                m("EnableObjs", &Lvl11ItemPlace::EnableObjs);
-                m("DisableObjs", &Lvl11ItemPlace::DisableObjs);)
+SPRUCE_REGISTER(Lvl11ItemPlace, m("PlacementCheck", &Lvl11ItemPlace::PlacementCheck);)
 
 namespace {
 constexpr float kCarryTurnTime = 0.4f;
@@ -36,10 +34,6 @@ void Lvl11ItemPlace::fields(Fields& f) {
   f("CapIfAny", CapIfAny);
   f("startRot", startRot);
   f("jumpPlace", jumpPlace);
-  f("objActiveDelay", objActiveDelay);
-  f("objsToEnable", objsToEnable);
-  f("objDisableDelay", objDisableDelay);
-  f("objsToDisable", objsToDisable);
   f("eventIndex", eventIndex);
 }
 
@@ -60,16 +54,11 @@ void Lvl11ItemPlace::setOrder(int order) const {
 
 void Lvl11ItemPlace::start() {
   currentMultiObj = 0;
-  Transform* t = &transform();
-  addPressAction([this, t] {
-    setOrder(kCarriedOrder);
-    Tweens::rotate(t, 0.0f, kCarryTurnTime);
-  });
-  addReleaseAction([this, t] {
-    if (isPlaced) return;
-    setOrder(startOrder);
-    if (!isInsideCollider) Tweens::rotate(t, startRot.z, kCarryTurnTime);
-  });
+  CarryRule rule;
+  rule.lyingZ = startRot.z;
+  rule.turnTime = kCarryTurnTime;
+  rule.raise = [this](bool carried) { setOrder(carried ? kCarriedOrder : startOrder); };
+  carry(rule);
   addReleaseAction([this] { PlacementCheck(); });
 }
 
@@ -125,16 +114,7 @@ void Lvl11ItemPlace::place() {
     }
   }
   playPlaceClip();
-  invoke("EnableObjs", objActiveDelay);
-  invoke("DisableObjs", objDisableDelay);
-}
-
-void Lvl11ItemPlace::EnableObjs() {
-  for (auto& o : objsToEnable) kit::setActive(o, true);
-}
-
-void Lvl11ItemPlace::DisableObjs() {
-  for (auto& o : objsToDisable) kit::setActive(o, false);
+  switchObjsLater();
 }
 
 }  // namespace spruce

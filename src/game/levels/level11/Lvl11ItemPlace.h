@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/levels/kit/DragPlacement.h"
+#include "game/levels/kit/SwitchingPlacement.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -19,8 +19,8 @@ class Level11;
 // area (`TargetObj`) it goes onto its place: its own (the area itself), or for a multi-placed
 // item the next free place of the shared row `TargetObjs`. Released anywhere else it goes back
 // and lies down again at `startRot`.
-class Lvl11ItemPlace : public DragPlacement {
-  SPRUCE_COMPONENT(Lvl11ItemPlace, DragPlacement)
+class Lvl11ItemPlace : public SwitchingPlacement {
+  SPRUCE_COMPONENT(Lvl11ItemPlace, SwitchingPlacement)
 
   // The next free place of the shared row, for every item of the level.
   static inline int currentMultiObj = 0;
@@ -33,8 +33,6 @@ class Lvl11ItemPlace : public DragPlacement {
   engine::Ref<engine::SpriteRenderer> CapIfAny;
   engine::Vec3 startRot;  // lying rotation (degrees, world)
   bool jumpPlace = false;
-  float objActiveDelay = 0, objDisableDelay = 0;
-  std::vector<engine::Ref<engine::GameObject>> objsToEnable, objsToDisable;
   int eventIndex = 0;
 
   void fields(engine::Fields& f) override;
@@ -43,8 +41,6 @@ class Lvl11ItemPlace : public DragPlacement {
 
   // On release: over its area and not yet placed, the item goes in.
   void PlacementCheck();
-  void EnableObjs();
-  void DisableObjs();
 
  protected:
   bool isTarget(engine::Collider2D& other) const override;
