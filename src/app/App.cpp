@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -22,6 +25,7 @@
 #include "engine/platform/Modules.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "game/services/sdk/Services.h"
 
 #ifndef SPRUCE_SOURCE_ASSETS
@@ -49,18 +53,56 @@ const char* AppOptions::usage() {
 }
 
 namespace {
+// Whole text as one number: no sign for unsigned kinds, no trailing junk, no wrapping.
+template <class T>
+bool parseNumber(std::string_view s, T& out) {
+  if (s.empty()) return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
 bool parseSize(const std::string& s, int& w, int& h) {
   auto x = s.find('x');
   if (x == std::string::npos) return false;
-  try {
-    w = std::stoi(s.substr(0, x));
-    h = std::stoi(s.substr(x + 1));
-  } catch (...) {
-    return false;
-  }
+  std::string_view all(s);
+  if (!parseNumber(all.substr(0, x), w) || !parseNumber(all.substr(x + 1), h)) return false;
   return w > 0 && h > 0 && w <= 8192 && h <= 8192;
 }
+
+// True when the template (a scene) nests the prefab at `path` anywhere in its objects.
+bool nestsPrefab(const Json& j, std::string_view path) {
+  if (j.is_object()) {
+    auto p = j.find("prefab");
+    if (p != j.end() && p->is_string() && p->get_ref<const std::string&>() == path) return true;
+    for (auto& [key, value] : j.items())
+      if (nestsPrefab(value, path)) return true;
+  } else if (j.is_array()) {
+    for (auto& value : j)
+      if (nestsPrefab(value, path)) return true;
+  }
+  return false;
+}
+
+constexpr const char* kPersistentPrefab = "Prefabs/Persistent";
 }  // namespace
+
+double AppOptions::maxSeconds() {
+  return double(std::numeric_limits<int>::max() - 1) / 60.0;
+}
+
+SDL_Rect fitWindow(int width, int height, SDL_Rect usable) {
+  int w = width, h = height;
+  if (usable.w > 0 && usable.h > 0 && (w > usable.w || h > usable.h)) {
+    // The largest 9:16 size inside both the request and the usable area.
+    int boxW = std::min(w, usable.w), boxH = std::min(h, usable.h);
+    h = std::min(boxH, boxW * 16 / 9);
+    w = std::max(1, h * 9 / 16);
+    h = std::max(1, h);
+  }
+  int x = usable.x + (usable.w - w) / 2, y = usable.y + (usable.h - h) / 2;
+  if (usable.w <= 0 || usable.h <= 0) x = y = 0;
+  return {x, y, w, h};
+}
 
 std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& message) {
   AppOptions o;
@@ -97,34 +139,26 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
       }
     } else if (a == "--seed") {
       if (!need(v)) return std::nullopt;
-      try {
-        o.seed = std::stoull(v);
-      } catch (...) {
-        message = "--seed takes a whole number";
+      if (!parseNumber(v, o.seed)) {
+        message = "--seed takes a whole number, 0 or more";
         return std::nullopt;
       }
     } else if (a == "--services") {
       if (!need(o.servicesFile)) return std::nullopt;
     } else if (a == "--scene") {
       if (!need(v)) return std::nullopt;
-      try {
-        o.scene = std::stoi(v);
-      } catch (...) {
-        message = "--scene takes a scene number";
+      if (!parseNumber(v, o.scene) || o.scene < 0) {
+        message = "--scene takes a scene number, 0 or more";
         return std::nullopt;
       }
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--seconds") {
       if (!need(v)) return std::nullopt;
-      try {
-        o.seconds = std::stod(v);
-      } catch (...) {
-        message = "--seconds takes a number";
-        return std::nullopt;
-      }
-      if (o.seconds < 0) {
-        message = "--seconds takes a positive number";
+      if (!parseNumber(v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0 ||
+          o.seconds > maxSeconds()) {
+        message = "--seconds takes a number of seconds from 0 to " +
+                  std::to_string(int64_t(maxSeconds()));
         return std::nullopt;
       }
     } else if (a == "--input") {
@@ -275,12 +309,22 @@ bool App::boot(std::string& error) {
             std::to_string(scenes_.size()) + ")";
     return false;
   }
-  if (options_.scene >= 0 && Resources::find("Prefabs/Persistent.json")) {
-    // Scene 0 nests the objects that live for the whole run; a later start makes them here.
-    auto r = Templates::instantiate(*world_, *Template::load("Prefabs/Persistent"));
-    if (!r.ok()) {
-      error = r.errors.front();
-      return false;
+  if (options_.scene >= 0 && Resources::find(std::string(kPersistentPrefab) + ".json")) {
+    // The objects that live for the whole run sit in one prefab that the first scene nests; a
+    // start at a scene that does not nest it makes them here, so they exist once.
+    auto scene = Template::load(scenes_[first]);
+    if (!scene || !nestsPrefab(scene->json, kPersistentPrefab)) {
+      std::string why;
+      auto persistent = Template::load(kPersistentPrefab, &why);
+      if (!persistent) {
+        error = why;
+        return false;
+      }
+      auto r = Templates::instantiate(*world_, *persistent);
+      if (!r.ok()) {
+        error = r.errors.front();
+        return false;
+      }
     }
   }
   if (!world_->loadSceneNow(first)) {
@@ -380,27 +424,7 @@ void App::quit() {
 }
 
 bool App::screenshot(const std::string& path, int width, int height) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return false;
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-  if (!r) {
-    SDL_FreeSurface(surface);
-    return false;
-  }
-  int oldW = Screen::width(), oldH = Screen::height();
-  Screen::setOutputSize(width, height);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  if (auto& draw = Modules::renderer()) draw(*world_, r, width, height);
-  SDL_RenderPresent(r);
-  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) Log::error("screenshot: cannot write " + path + ": " + IMG_GetError());
-  Modules::releaseRenderer(r);
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(surface);
-  Screen::setOutputSize(oldW, oldH);
-  return ok;
+  return RenderSystem::savePng(*world_, path, width, height);
 }
 
 int App::runHeadless() {
@@ -410,10 +434,16 @@ int App::runHeadless() {
     quit();
     return 2;
   }
-  if (!options_.screenshotFile.empty() &&
-      !screenshot(options_.screenshotFile, options_.screenshotWidth, options_.screenshotHeight))
-    return 3;
+  bool shot =
+      options_.screenshotFile.empty() ||
+      screenshot(options_.screenshotFile, options_.screenshotWidth, options_.screenshotHeight);
+  // The quit-time save runs whether or not the picture could be written.
   quit();
+  if (!shot) {
+    std::fprintf(stderr, "spruce: the screenshot %s could not be written; see the log above\n",
+                 options_.screenshotFile.c_str());
+    return 3;
+  }
   return 0;
 }
 
@@ -423,12 +453,26 @@ int App::runWindow() {
     return 4;
   }
   sdlVideo_ = true;
-  SDL_Window* window = SDL_CreateWindow("Spruce", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options_.windowWidth, options_.windowHeight,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+  SDL_Rect place = fitWindow(options_.windowWidth, options_.windowHeight, usable);
+  SDL_Window* window =
+      SDL_CreateWindow("Spruce", usable.w > 0 ? place.x : int(SDL_WINDOWPOS_CENTERED),
+                       usable.w > 0 ? place.y : int(SDL_WINDOWPOS_CENTERED), place.w, place.h,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     Log::error(std::string("cannot open a window: ") + SDL_GetError());
     return 4;
+  }
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (usable.w > 0 && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+      top + left + bottom + right > 0) {
+    // The frame around the window has to fit too.
+    SDL_Rect inner{usable.x + left, usable.y + top, usable.w - left - right,
+                   usable.h - top - bottom};
+    place = fitWindow(options_.windowWidth, options_.windowHeight, inner);
+    SDL_SetWindowSize(window, place.w, place.h);
+    SDL_SetWindowPosition(window, place.x, place.y);
   }
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

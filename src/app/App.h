@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL_rect.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +26,14 @@ struct AppOptions {
 
   // Parses the command line; nullopt with a message for bad options (or for --help).
   static std::optional<AppOptions> parse(int argc, char** argv, std::string& message);
+  // The longest headless run the frame counter holds, in seconds.
+  static double maxSeconds();
   static const char* usage();
 };
+
+// Where a window of width x height goes in the display's usable area (all in pixels): as asked
+// when it fits, else the largest 9:16 size that does, centred so it is fully on screen.
+SDL_Rect fitWindow(int width, int height, SDL_Rect usable);
 
 // A timed event of a headless input script (reference pixels).
 struct ScriptEvent {

@@ -138,7 +138,9 @@ TEST_F(Level1Play, FirstPlayTeachesEachMoveAndEndsOnTheCompletePanel) {
       play->game->stepSeconds(0.8);
       play->shot("level01-midway");
     }
-    if (i + 1 < n) EXPECT_NE(gm->HintNumber, 2) << "the brush waits for the last kind";
+    if (i + 1 < n) {
+      EXPECT_NE(gm->HintNumber, 2) << "the brush waits for the last kind";
+    }
   }
   EXPECT_EQ(level->fruitsThrown, 8);
   EXPECT_EQ(level->papersThrown, 7);

@@ -48,7 +48,8 @@ void GameObject::refreshActive(bool parentActive) {
         c->awoken_ = true;
         c->awake();
       }
-      if (activeInHierarchy_ && c->enabled_ && !c->enabledCalled_) {
+      // A component that removed its object in awake (a second singleton) goes no further.
+      if (activeInHierarchy_ && c->enabled_ && !c->enabledCalled_ && !c->isDestroying()) {
         c->enabledCalled_ = true;
         c->onEnable();
         world_->requestStart(c);

@@ -297,19 +297,22 @@ bool World::loadSceneNow(int index) {
 void World::raiseApplicationPause(bool paused) {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i)
-    if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->onApplicationPause(paused);
+    if (Component* c = components_[i]; c && !c->isDestroying() && c->isActiveAndEnabled())
+      c->onApplicationPause(paused);
 }
 
 void World::raiseApplicationFocus(bool focused) {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i)
-    if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->onApplicationFocus(focused);
+    if (Component* c = components_[i]; c && !c->isDestroying() && c->isActiveAndEnabled())
+      c->onApplicationFocus(focused);
 }
 
 void World::raiseApplicationQuit() {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i)
-    if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->onApplicationQuit();
+    if (Component* c = components_[i]; c && !c->isDestroying() && c->isActiveAndEnabled())
+      c->onApplicationQuit();
   quitRequested_ = true;
 }
 

@@ -142,6 +142,8 @@ void RenderSystem::draw(SDL_Renderer* r, int width, int height) {
   SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
   SDL_RenderFillRect(r, &ctx.clip);
   SDL_RenderSetClipRect(r, &ctx.clip);
+  // Untextured geometry (a pop-up's veil, a plain panel) dims what is under it.
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 
   collect(items_);
   // Masks first: every masked sprite needs all of them, wherever it sorts.
@@ -185,6 +187,19 @@ void RenderSystem::draw(SDL_Renderer* r, int width, int height) {
   TextCache::endFrame();
 }
 
+namespace {
+// A picture of the screen has no holes: blending leaves the alpha channel partly covered.
+void makeOpaque(SDL_Surface& s) {
+  if (SDL_MUSTLOCK(&s)) SDL_LockSurface(&s);
+  Uint32 alpha = s.format->Amask;
+  for (int y = 0; y < s.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
+    for (int x = 0; x < s.w; ++x) row[x] |= alpha;
+  }
+  if (SDL_MUSTLOCK(&s)) SDL_UnlockSurface(&s);
+}
+}  // namespace
+
 SDL_Surface* RenderSystem::capture(World& w, int width, int height) {
   if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return nullptr;
   SDL_Surface* surface =
@@ -204,6 +219,7 @@ SDL_Surface* RenderSystem::capture(World& w, int width, int height) {
   Modules::releaseRenderer(r);
   SDL_DestroyRenderer(r);
   Screen::setOutputSize(oldW, oldH);
+  makeOpaque(*surface);
   return surface;
 }
 

@@ -14,12 +14,6 @@ UiSystem& UiSystem::get() {
 
 namespace {
 
-Canvas* nearestCanvas(GameObject* g) {
-  for (; g; g = g->parent())
-    if (Canvas* c = g->getComponent<Canvas>(); c && c->isActiveAndEnabled()) return c;
-  return nullptr;
-}
-
 bool blocksRaycasts(GameObject* g) {
   for (; g; g = g->parent())
     for (CanvasGroup* cg : g->getComponents<CanvasGroup>())

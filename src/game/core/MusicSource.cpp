@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/data/Fields.h"
 
@@ -15,12 +16,7 @@ void MusicSource::fields(engine::Fields& f) {
 }
 
 void MusicSource::start() {
-  if (instance && instance.get() != this && !instance->isDestroying()) {
-    world().destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  world().dontDestroyOnLoad(&gameObject());
+  engine::claimPersistentSingleton(instance, *this);
 }
 
 void MusicSource::PlayMusic(std::shared_ptr<engine::AudioClip> musicClip) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/data/Fields.h"
 #include "engine/data/Files.h"
@@ -25,8 +26,7 @@ void SaveSystem::fields(Fields& f) {
 }
 
 void SaveSystem::awake() {
-  Instance = this;
-  world().dontDestroyOnLoad(&gameObject());
+  engine::claimPersistentSingleton(Instance, *this);
 }
 
 void SaveSystem::onDestroy() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/data/Fields.h"
 
@@ -15,12 +16,7 @@ void LoadingManager::fields(engine::Fields& f) {
 }
 
 void LoadingManager::awake() {
-  if (instance && instance.get() != this) {
-    world().destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  world().dontDestroyOnLoad(&gameObject());
+  engine::claimPersistentSingleton(instance, *this);
 }
 
 void LoadingManager::ShowLoading() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 
 namespace spruce {
@@ -10,12 +11,7 @@ SPRUCE_REGISTER(AdsManager, m("ShowMRECBanner", &AdsManager::ShowMRECBanner);
                 m("HideMRECBanner", &AdsManager::HideMRECBanner);)
 
 void AdsManager::awake() {
-  if (instance && instance.get() != this) {
-    world().destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  world().dontDestroyOnLoad(&gameObject());
+  engine::claimPersistentSingleton(instance, *this);
 }
 
 void AdsManager::ShowMRECBanner() {

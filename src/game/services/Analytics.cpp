@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "game/services/sdk/AnalyticsServices.h"
 
@@ -14,12 +15,7 @@ using sdk::AnalyticsServices;
 SPRUCE_REGISTER(Analytics)
 
 void Analytics::awake() {
-  if (inst && inst.get() != this) {
-    world().destroy(&gameObject());
-    return;
-  }
-  inst = this;
-  world().dontDestroyOnLoad(&gameObject());
+  if (!engine::claimPersistentSingleton(inst, *this)) return;
   try {
     AnalyticsServices::gameAnalytics().initialize();
   } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 
 namespace spruce {
@@ -10,8 +11,7 @@ namespace spruce {
 SPRUCE_REGISTER(RemoteManager)
 
 void RemoteManager::awake() {
-  Instance = this;
-  world().dontDestroyOnLoad(&gameObject());
+  engine::claimPersistentSingleton(Instance, *this);
 }
 
 void RemoteManager::onDestroy() {

@@ -1,7 +1,10 @@
 // Object lifecycle: wake order, start, enable/disable, destroy, app events, handles, scenes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/Fields.h"
@@ -36,18 +39,22 @@ class Recorder : public Component {
 };
 SPRUCE_REGISTER(Recorder)
 
-// A singleton that survives scene loads; a second copy destroys itself.
+// A singleton that survives scene loads; a second copy removes itself. Copies are numbered.
 class Keeper : public Component {
   SPRUCE_COMPONENT(Keeper, Component)
   static inline Ref<Keeper> instance;
+  static inline int copies = 0;
+  int copy = 0;
+  std::string who() const { return "keeper" + std::to_string(copy); }
   void awake() override {
-    if (instance && instance.get() != this) {
-      world().destroy(&gameObject());
-      return;
-    }
-    instance = this;
-    world().dontDestroyOnLoad(&gameObject());
+    copy = ++copies;
+    claimPersistentSingleton(instance, *this);
   }
+  void start() override { g_events.push_back(who() + ".start"); }
+  void onApplicationPause(bool p) override {
+    if (p) g_events.push_back(who() + ".pause");
+  }
+  void onApplicationQuit() override { g_events.push_back(who() + ".quit"); }
 };
 SPRUCE_REGISTER(Keeper)
 
@@ -57,6 +64,7 @@ class LifecycleTest : public spruce::test::EngineTest {
     EngineTest::SetUp();
     g_events.clear();
     Keeper::instance.reset();
+    Keeper::copies = 0;
   }
   GameObject* instantiate(const std::string& json) {
     std::string err;
@@ -168,6 +176,46 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndASecondSingletonDestroys
   EXPECT_EQ(world->findObjectsOfType<Keeper>().size(), 1u);
   EXPECT_EQ(world->rootObjects().size(), 2u);
   EXPECT_EQ(world->activeScene(), 1);
+}
+
+TEST_F(LifecycleTest, ASecondSingletonMadeMidFrameLogsAndNeverStartsNorHearsAppEvents) {
+  struct Case {
+    const char* name;
+    std::function<void(World&)> makeCopy;
+  };
+  std::vector<Case> cases = {
+      {"added in code", [](World& w) { w.createObject("keeper")->addComponent<Keeper>(); }},
+      {"from a template",
+       [](World& w) {
+         auto t = Template::parse(
+             R"({"objects": [{"id": "keeper", "components": [{"type": "Keeper"}]}]})",
+             "keeper.json");
+         ASSERT_TRUE(t);
+         ASSERT_TRUE(Templates::instantiate(w, *t).ok());
+       }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_events.clear();
+    Keeper::instance.reset();
+    Keeper::copies = 0;
+    for (GameObject* g : world->rootObjects()) world->destroy(g);
+    step();
+    make("keeper")->addComponent<Keeper>();
+    step();
+    Log::clear();
+    c.makeCopy(*world);
+    EXPECT_TRUE(
+        Log::contains("Keeper on 'keeper': a second copy removes itself; the first one is kept",
+                      LogLevel::Warning));
+    world->raiseApplicationPause(true);
+    step();
+    world->raiseApplicationQuit();
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"keeper1.start", "keeper1.pause", "keeper1.quit"}));
+    EXPECT_EQ(Keeper::instance->copy, 1);
+    EXPECT_EQ(world->findObjectsOfType<Keeper>().size(), 1u);
+  }
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {

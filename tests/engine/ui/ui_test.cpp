@@ -5,6 +5,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
 #include "support/Harness.h"
@@ -171,6 +173,56 @@ TEST_F(UiTest, TheSampleCanvasDraws) {
   auto okPx = px(270, 960 - int((760) / 2));  // the green button's middle
   EXPECT_GT(okPx[1], okPx[0]) << "green";
   SDL_FreeSurface(s);
+}
+
+// A veil: an image with no picture over the whole canvas, on a white world with a red square.
+class VeilTest : public spruce::test::EngineTest {};
+
+TEST_F(VeilTest, AnImageWithoutAPictureDimsTheWorldBehindItAndTheShotIsOpaque) {
+  using spruce::test::Rgba;
+  struct Case {
+    const char* colour;
+  };
+  std::vector<Case> cases = {{"#1E2030B0"}, {"#00000080"}, {"#FFFFFF40"}, {"#102030FF"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.colour);
+    std::string text = R"({"objects": [
+      {"id": "camera", "tag": "MainCamera", "position": [0, 0, -10],
+       "components": [{"type": "Camera", "backgroundColor": "#FFFFFF"}]},
+      {"id": "canvas", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+         "sizeDelta": [1080, 1920]}, {"type": "Canvas", "sortingOrder": 5}],
+       "children": [{"id": "veil", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Image", "color": ")" +
+                       std::string(c.colour) + R"("}]}]}]})";
+    std::string error;
+    auto t = Template::parse(text, "veil.json", &error);
+    ASSERT_TRUE(t) << error;
+    auto made = Templates::instantiate(*world, *t);
+    ASSERT_TRUE(made.ok());
+    auto* square = make("square")->addComponent<SpriteRenderer>();
+    square->setSprite(spruce::test::svgSprite(spruce::test::solidSvg("#FF0000")));
+    step();
+    spruce::test::Frame frame(*world);
+    ASSERT_TRUE(frame.ok());
+    Color veil = Color::fromHex(c.colour);
+    auto over = [&](Rgba under) {
+      auto mix = [&](float v, int u) {
+        return int(std::lround(v * 255 * veil.a + u * (1 - veil.a)));
+      };
+      return Rgba{mix(veil.r, under.r), mix(veil.g, under.g), mix(veil.b, under.b), 255};
+    };
+    EXPECT_PRED3(spruce::test::near, frame.at(20, 20), over({255, 255, 255, 255}), 2)
+        << frame.at(20, 20);
+    EXPECT_PRED3(spruce::test::near, frame.at(270, 480), over({255, 0, 0, 255}), 2)
+        << frame.at(270, 480);
+    for (int y = 0; y < frame.height(); y += 7)
+      for (int x = 0; x < frame.width(); x += 7) ASSERT_EQ(frame.at(x, y).a, 255) << x << "," << y;
+    for (GameObject* g : made.roots) world->destroy(g);
+    world->destroy(&square->gameObject());
+    step();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // real tool and surface.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/data/Prefs.h"
 #include "engine/data/Template.h"
@@ -11,10 +12,12 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/BasicDrag.h"
 #include "game/core/GameManager.h"
 #include "game/levels/kit/DragPlacement.h"
+#include "game/levels/kit/HeldEffects.h"
 #include "game/levels/kit/LevelBase.h"
 #include "game/levels/kit/LevelKit.h"
 #include "game/levels/kit/ScratchStep.h"
@@ -477,6 +480,241 @@ TEST_F(RubStepTest, TheToolTakesItsActionsAndSubCompletion) {
   EXPECT_EQ(hearts, 5);
   kit::scratch::setCannotBrush(*tool, true);
   EXPECT_TRUE(tool->cannotBrush);
+}
+
+// A second stain and sponge beside the first, for steps with two surfaces.
+class RubStepTableTest : public RubStepTest {
+ protected:
+  void SetUp() override {
+    RubStepTest::SetUp();
+    GameObject* second = Templates::instantiateOne(*world, "scratch/ScrubStain");
+    ASSERT_TRUE(second);
+    step();
+    GameObject* stain = second->find("Stain");
+    other = {stain->getComponent<RubsheetManager>(), stain->getComponent<Rubsheet>()};
+    ASSERT_TRUE(other.manager && other.painter);
+  }
+  static std::pair<bool, bool> inputOf(const ScratchSurface& s) {
+    EXPECT_EQ(s.manager->InputEnabled, s.painter->InputEnabled) << "the switches go together";
+    return {s.painter->InputEnabled, s.painter->IsScratching};
+  }
+  ScratchSurface other;
+};
+
+TEST_F(RubStepTableTest, EachInputSettingAtStartPressAndRelease) {
+  using kit::scratch::StepSurface;
+  using In = SurfaceInput;
+  using Flags = std::pair<bool, bool>;  // InputEnabled, IsScratching
+  struct Case {
+    const char* name;
+    std::optional<In> atStart, onPress, onRelease;
+    Flags afterStart, afterPress, afterRelease;
+  } cases[] = {
+      // Every case starts from input off and IsScratching set.
+      {"input on leaves scratching alone",
+       In::On,
+       std::nullopt,
+       std::nullopt,
+       {true, true},
+       {true, true},
+       {true, true}},
+      {"input on, scratching off",
+       In::OnScratchingOff,
+       std::nullopt,
+       std::nullopt,
+       {true, false},
+       {true, false},
+       {true, false}},
+      {"input only on press, off on release",
+       In::Off,
+       In::OnAndScratching,
+       In::OffAndScratchingOff,
+       {false, true},
+       {true, true},
+       {false, false}},
+      {"input off leaves scratching alone",
+       std::nullopt,
+       In::On,
+       In::Off,
+       {false, true},
+       {true, true},
+       {false, true}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto* s : {&surface, &other}) {
+      kit::scratch::setInput(*s, false);
+      s->painter->IsScratching = true;
+    }
+    tool->OnMouseDownEvent.clear();
+    tool->OnMouseUpEvent.clear();
+    kit::scratch::RubStep step;
+    step.tool = tool;
+    for (auto* s : {&surface, &other}) {
+      StepSurface ss;
+      ss.surface = *s;
+      ss.atStart = c.atStart;
+      ss.onPress = c.onPress;
+      ss.onRelease = c.onRelease;
+      step.surfaces.push_back(ss);
+    }
+    kit::scratch::startStep(step);
+    for (auto* s : {&surface, &other}) EXPECT_EQ(inputOf(*s), c.afterStart) << "at the start";
+    tool->OnMouseDownEvent.invoke();
+    for (auto* s : {&surface, &other}) EXPECT_EQ(inputOf(*s), c.afterPress) << "on press";
+    tool->OnMouseUpEvent.invoke();
+    for (auto* s : {&surface, &other}) EXPECT_EQ(inputOf(*s), c.afterRelease) << "on release";
+  }
+}
+
+TEST_F(RubStepTableTest, EachSurfaceTakesItsOwnBrushOnPress) {
+  kit::scratch::RubStep step;
+  step.tool = tool;
+  kit::scratch::StepSurface a, b;
+  a.surface = surface;
+  b.surface = other;
+  a.atStart = b.atStart = SurfaceInput::Off;
+  a.onPress = b.onPress = SurfaceInput::On;
+  a.brushAtStart = b.brushAtStart = Vec2{2, 2};
+  a.brushOnPress = Vec2{2, 2};
+  b.brushOnPress = Vec2{3, 3};  // the second surface's brush one unit larger once pressed
+  step.surfaces = {a, b};
+  kit::scratch::startStep(step);
+  EXPECT_EQ(other.painter->BrushScale, (Vec2{2, 2})) << "before the first press";
+  tool->OnMouseDownEvent.invoke();
+  EXPECT_EQ(surface.painter->BrushScale, (Vec2{2, 2}));
+  EXPECT_EQ(other.painter->BrushScale, (Vec2{3, 3}));
+  EXPECT_TRUE(other.painter->InputEnabled);
+}
+
+TEST_F(RubStepTableTest, ADoneToolGoesAwayByItsVariantAfterItsDelay) {
+  struct Case {
+    const char* name;
+    kit::scratch::Away to;
+    Vec2 end;  // local x and y once gone; the tool stands at (0.5, -2)
+  } cases[] = {
+      {"a jump to x 10", kit::scratch::Away::JumpToX10, {10, -2}},
+      {"a jump to x 15", kit::scratch::Away::JumpToX15, {15, -2}},
+      {"a move down", kit::scratch::Away::DownToY15, {0, -15}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tool->transform().setLocalPosition({0.5f, -2, 0});
+    tool->setEnabled(true);
+    kit::scratch::RubSteps steps;
+    steps.steps.push_back({});
+    steps.steps[0].tool = tool;
+    steps.steps[0].away = {0.3f, 0.5f, c.to};
+    EXPECT_TRUE(steps.done(0));
+    EXPECT_FALSE(steps.done(0)) << "a second completion does nothing";
+    EXPECT_FALSE(tool->canDrag);
+    stepSeconds(0.25);
+    EXPECT_NEAR(tool->transform().localPosition().x, 0.5f, 1e-4) << "it waits its delay";
+    stepSeconds(0.6);
+    EXPECT_NEAR(tool->transform().localPosition().x, c.end.x, 1e-4);
+    EXPECT_NEAR(tool->transform().localPosition().y, c.end.y, 1e-4);
+  }
+}
+
+TEST_F(RubStepTableTest, AllSurfacesArePreparedJustAfterTheStartAndLaterObjectsGoOff) {
+  kit::scratch::RubSteps steps;
+  steps.steps.resize(2);
+  steps.steps[0].surfaces.push_back({surface, SurfaceKind::PaintOn});
+  steps.steps[1].surfaces.push_back({other, SurfaceKind::ScrubOff});
+  GameObject* later = make("step 2 foam");
+  kit::scratch::prepare(other, SurfaceKind::PaintOn);
+  steps.prepareAfterStart(scene, {later});
+  step();
+  EXPECT_TRUE(later->activeSelf()) << "not yet";
+  stepSeconds(0.06);
+  EXPECT_FALSE(later->activeSelf());
+  EXPECT_EQ(surface.painter->Mode(), Rubsheet::ScratchMode::Restore);
+  EXPECT_FLOAT_EQ(progress->GiveProgress(), 1.0f) << "paint-on: full";
+  EXPECT_EQ(other.painter->Mode(), Rubsheet::ScratchMode::Erase);
+  EXPECT_FALSE(surface.painter->InputEnabled || other.manager->InputEnabled) << "input off";
+}
+
+TEST_F(RubStepTest, HeldEffectsRunWhileHeldAndStopOnReleaseAndOnRetirement) {
+  auto* sprite = tool->getComponent<SpriteRenderer>();
+  auto* sound = tool->getComponent<AudioSource>();
+  GameObject* jet = make("water jet");
+  GameObject* disc = make("disc");
+  jet->setActive(false);
+  auto heldPicture = std::make_shared<Sprite>();
+  std::shared_ptr<Sprite> restPicture = sprite->sprite();
+  int restOrder = sprite->sortingOrder;
+  enum class Stop { Release, Retirement };
+  for (Stop how : {Stop::Release, Stop::Retirement}) {
+    SCOPED_TRACE(how == Stop::Release ? "released" : "retired while held");
+    HeldEffects::Spec spec;
+    spec.picture = sprite;
+    spec.heldPicture = heldPicture;
+    spec.particles = tool->thisParticles;
+    spec.sound = sound;
+    spec.fadeIn = spec.fadeOut = 0.2f;
+    spec.tilted = &tool->transform();
+    spec.tiltZ = 20;
+    spec.turned = &disc->transform();
+    spec.turnZ = -50;
+    spec.raised = sprite;
+    spec.shown = {jet};
+    tool->OnMouseDownEvent.clear();
+    tool->OnMouseUpEvent.clear();
+    kit::scratch::RubStep rub;
+    rub.tool = tool;
+    rub.held = HeldEffects::attach(tool->OnMouseDownEvent, tool->OnMouseUpEvent, spec);
+    tool->OnMouseDownEvent.invoke();
+    stepSeconds(0.3);
+    EXPECT_EQ(sprite->sprite(), heldPicture);
+    EXPECT_TRUE(tool->thisParticles->isEmitting());
+    EXPECT_TRUE(sound->isPlaying());
+    EXPECT_NEAR(sound->volume, 1.0f, 1e-4) << "faded in";
+    EXPECT_NEAR(tool->transform().localRotationZ(), 20, 1e-3);
+    float turned = disc->transform().localRotationZ();
+    EXPECT_LT(turned, -100) << "it spins on while held";
+    EXPECT_EQ(sprite->sortingOrder, 100);
+    EXPECT_TRUE(jet->activeSelf());
+    if (how == Stop::Release)
+      tool->OnMouseUpEvent.invoke();
+    else
+      kit::scratch::finishStep(rub);
+    EXPECT_FALSE(rub.held->running());
+    stepSeconds(0.3);
+    EXPECT_EQ(sprite->sprite(), restPicture);
+    EXPECT_FALSE(tool->thisParticles->isEmitting());
+    EXPECT_NEAR(sound->volume, 0.0f, 1e-4) << "faded out";
+    EXPECT_FALSE(sound->isPlaying()) << "and held";
+    EXPECT_NEAR(tool->transform().localRotationZ(), 0, 1e-3);
+    float stopped = disc->transform().localRotationZ();
+    stepSeconds(0.2);
+    EXPECT_EQ(disc->transform().localRotationZ(), stopped) << "the spin stops where it is";
+    EXPECT_EQ(sprite->sortingOrder, restOrder);
+    EXPECT_FALSE(jet->activeSelf());
+    tool->OnMouseUpEvent.invoke();  // a release after the retirement changes nothing
+    EXPECT_FALSE(rub.held->running());
+  }
+}
+
+TEST_F(RubStepTest, AWobbleSwingsAboutItsRestAndComesBackToIt) {
+  GameObject* pipe = make("pipe");
+  pipe->transform().setLocalRotationZ(10);
+  HeldEffects::Spec spec;
+  spec.turned = &pipe->transform();
+  spec.turnZ = 3;
+  spec.turnTime = 0.06f;
+  spec.wobble = true;
+  auto fx = HeldEffects::attach(tool->OnMouseDownEvent, tool->OnMouseUpEvent, spec);
+  tool->OnMouseDownEvent.invoke();
+  float lo = 1e9f, hi = -1e9f;
+  for (int i = 0; i < 30; ++i) {
+    step();
+    lo = std::min(lo, pipe->transform().localRotationZ());
+    hi = std::max(hi, pipe->transform().localRotationZ());
+  }
+  EXPECT_NEAR(lo, 7, 0.2);
+  EXPECT_NEAR(hi, 13, 0.2);
+  tool->OnMouseUpEvent.invoke();
+  EXPECT_FLOAT_EQ(pipe->transform().localRotationZ(), 10);
 }
 
 }  // namespace

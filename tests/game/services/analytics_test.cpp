@@ -375,8 +375,12 @@ TEST_F(LevelEventGuardTest, TheFirstStartSendsLevelZeroOnceAndIsStoredWhateverFa
       std::string detail = l["call"] == "progression" ? l["status"].get<std::string>()
                                                       : l["name"].get<std::string>();
       sent.push_back(l["call"].get<std::string>() + ":" + detail);
-      if (l["call"] == "progression") EXPECT_EQ(l["progression"], "Level0");
-      if (l["call"] == "event") EXPECT_EQ(l["params"], Json({{"Level", 0}}));
+      if (l["call"] == "progression") {
+        EXPECT_EQ(l["progression"], "Level0");
+      }
+      if (l["call"] == "event") {
+        EXPECT_EQ(l["params"], Json({{"Level", 0}}));
+      }
     }
     EXPECT_EQ(sent, c.sent);
     // Stored: never again.

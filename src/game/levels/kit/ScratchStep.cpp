@@ -1,9 +1,12 @@
 #include "game/levels/kit/ScratchStep.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "game/levels/kit/HeldEffects.h"
+#include "game/levels/kit/LevelKit.h"
 #include "game/scratch/PaintDragNew.h"
 #include "game/scratch/Rubsheet.h"
 #include "game/scratch/RubsheetManager.h"
@@ -27,6 +30,17 @@ void prepare(const ScratchSurface& s, SurfaceKind kind) {
 void setInput(const ScratchSurface& s, bool on) {
   if (RubsheetManager* m = s.manager.get()) m->InputEnabled = on;
   if (Rubsheet* p = s.painter.get()) p->InputEnabled = on;
+}
+
+void setInput(const ScratchSurface& s, SurfaceInput how) {
+  bool on = how == SurfaceInput::On || how == SurfaceInput::OnScratchingOff ||
+            how == SurfaceInput::OnAndScratching;
+  setInput(s, on);
+  Rubsheet* p = s.painter.get();
+  if (!p) return;
+  if (how == SurfaceInput::OnAndScratching) p->IsScratching = true;
+  if (how == SurfaceInput::OnScratchingOff || how == SurfaceInput::OffAndScratchingOff)
+    p->IsScratching = false;
 }
 
 void setBrushScale(const ScratchSurface& s, Vec2 scale) {
@@ -68,24 +82,113 @@ void setToolLive(PaintDragNew& tool, bool live) {
   tool.canDrag = live;
 }
 
-void startStep(PaintDragNew& tool, const ScratchSurface& s, const SlideIn& slide) {
+namespace {
+void slideIn(PaintDragNew& tool, const SlideIn& slide) {
   Tweens::kill(&tool.transform());
-  Tweens::localMove(&tool.transform(), slide.to, slide.duration)
-      .setDelay(slide.delay)
-      .setEase(Ease::OutQuad);
+  Tween move = Tweens::localMove(&tool.transform(), slide.to, slide.duration).setDelay(slide.delay);
+  if (slide.eased) move.setEase(Ease::OutQuad);
+}
+}  // namespace
+
+void startStep(PaintDragNew& tool, const ScratchSurface& s, const SlideIn& slide) {
+  slideIn(tool, slide);
   setInput(s, true);
 }
 
 void finishStep(PaintDragNew& tool, const ScratchSurface& s, SurfaceKind kind,
                 const SendAway& away) {
+  sendAway(tool, away);
+  if (kind == SurfaceKind::PaintOn) clearInstantly(s);
+}
+
+void sendAway(PaintDragNew& tool, const SendAway& away) {
   setToolLive(tool, false);
   tool.setEnabled(false);
   tool.isDragging = false;
   Transform* t = &tool.transform();
   Tweens::kill(t);
   Vec3 p = t->localPosition();
-  Tweens::localJump(t, {10, p.y, p.z}, 1, 1, away.duration).setDelay(away.delay);
-  if (kind == SurfaceKind::PaintOn) clearInstantly(s);
+  if (away.to == Away::DownToY15) {
+    Tweens::localMove(t, {0, -15, p.z}, away.duration).setDelay(away.delay);
+    return;
+  }
+  float x = away.to == Away::JumpToX15 ? 15.0f : 10.0f;
+  Tweens::localJump(t, {x, p.y, p.z}, 1, 1, away.duration).setDelay(away.delay);
+}
+
+void startStep(const RubStep& step) {
+  PaintDragNew* tool = step.tool.get();
+  if (!tool) {
+    Log::error("rub step: its tool is not set");
+    return;
+  }
+  slideIn(*tool, step.slide);
+  for (auto& o : step.hideAtStart) kit::setActive(o, false);
+  for (auto& o : step.showAtStart) kit::setActive(o, true);
+  for (const StepSurface& s : step.surfaces) {
+    if (s.atStart) setInput(s.surface, *s.atStart);
+    if (s.brushAtStart) setBrushScale(s.surface, *s.brushAtStart);
+  }
+  std::vector<StepSurface> surfaces = step.surfaces;
+  tool->OnMouseDownEvent.add([surfaces] {
+    if (kit::inputRefused()) return;
+    for (const StepSurface& s : surfaces) {
+      if (s.onPress) setInput(s.surface, *s.onPress);
+      if (s.brushOnPress) setBrushScale(s.surface, *s.brushOnPress);
+    }
+  });
+  tool->OnMouseUpEvent.add([surfaces] {
+    for (const StepSurface& s : surfaces)
+      if (s.onRelease) setInput(s.surface, *s.onRelease);
+  });
+  if (step.heart) setSubComplete(*tool, step.heart);
+}
+
+void finishStep(const RubStep& step) {
+  if (PaintDragNew* tool = step.tool.get()) sendAway(*tool, step.away);
+  if (step.held) step.held->stop();
+  for (const StepSurface& s : step.surfaces) {
+    if (s.whenDone) setInput(s.surface, *s.whenDone);
+    if (s.kind == SurfaceKind::PaintOn) clearInstantly(s.surface);
+  }
+}
+
+void prepareAll(const std::vector<RubStep>& steps, bool inputOff) {
+  for (const RubStep& step : steps)
+    for (const StepSurface& s : step.surfaces) {
+      prepare(s.surface, s.kind);
+      if (inputOff) setInput(s.surface, false);
+    }
+}
+
+void RubSteps::prepareAfterStart(Object* owner, std::vector<Ref<GameObject>> later, bool inputOff) {
+  Tweens::delayedCall(
+      0.05f,
+      [this, later = std::move(later), inputOff] {
+        prepareAll(steps, inputOff);
+        for (auto& o : later) kit::setActive(o, false);
+      },
+      owner);
+}
+
+void RubSteps::start(size_t i) {
+  if (i >= steps.size()) {
+    Log::error("rub steps: there is no step " + std::to_string(i + 1));
+    return;
+  }
+  startStep(steps[i]);
+}
+
+bool RubSteps::done(size_t i) {
+  if (i >= steps.size()) {
+    Log::error("rub steps: there is no step " + std::to_string(i + 1));
+    return false;
+  }
+  if (done_.size() < steps.size()) done_.resize(steps.size(), false);
+  if (done_[i]) return false;
+  done_[i] = true;
+  finishStep(steps[i]);
+  return true;
 }
 
 }  // namespace spruce::kit::scratch

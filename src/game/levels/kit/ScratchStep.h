@@ -5,6 +5,9 @@
 // (RubsheetManager and its painter Rubsheet); a level reads or sets anything else on them
 // directly.
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -25,6 +28,18 @@ struct ScratchSurface {
   engine::Ref<RubsheetManager> manager;
   engine::Ref<Rubsheet> painter;
 };
+
+// The five ways a step touches a surface's input: the manager's and the painter's InputEnabled
+// together, and the painter's IsScratching (which, while set, keeps the painter stamping).
+enum class SurfaceInput {
+  On,                   // InputEnabled on, IsScratching left alone
+  OnScratchingOff,      // InputEnabled on, IsScratching off
+  OnAndScratching,      // all three on
+  OffAndScratchingOff,  // all three off
+  Off,                  // InputEnabled off, IsScratching left alone
+};
+
+class HeldEffects;
 
 namespace kit::scratch {
 
@@ -47,24 +62,84 @@ void stopParticles(PaintDragNew& tool);
 // Its collider and canDrag.
 void setToolLive(PaintDragNew& tool, bool live);
 
-// Step start: the tool's tweens killed and a local move to `to` (ease OutQuad), the surface's
-// input on.
+void setInput(const ScratchSurface& s, SurfaceInput how);
+
+// Step start: the tool's tweens killed and a local move to `to` (ease OutQuad, or the tweens'
+// own ease when not `eased`), the surface's input on.
 struct SlideIn {
   engine::Vec3 to;
   float duration = 0.5f;
   float delay = 0.5f;
+  bool eased = true;
 };
 void startStep(PaintDragNew& tool, const ScratchSurface& s, const SlideIn& slide);
 
 // Step done: the tool retired (collider and component off, not draggable, tweens killed) and sent
-// away with a local jump to x 10 at its own local y (power 1, one jump); a paint-on surface is
-// cleared so its layer shows whole (a scrub-off one is faded out by the tool itself).
+// away: a local jump to x 10 or 15 at its own local y (power 1, one jump), or a local move down
+// to (0, -15); a paint-on surface is cleared so its layer shows whole (a scrub-off one is faded
+// out by the tool itself).
+enum class Away { JumpToX10, JumpToX15, DownToY15 };
 struct SendAway {
   float delay = 0.5f;
   float duration = 1.0f;
+  Away to = Away::JumpToX10;
 };
 void finishStep(PaintDragNew& tool, const ScratchSurface& s, SurfaceKind kind,
                 const SendAway& away);
+void sendAway(PaintDragNew& tool, const SendAway& away);
+
+// One surface of a rub step and what the step does to it. Unset settings leave it alone.
+struct StepSurface {
+  ScratchSurface surface;
+  SurfaceKind kind = SurfaceKind::ScrubOff;
+  std::optional<SurfaceInput> atStart = SurfaceInput::On;
+  std::optional<SurfaceInput> onPress, onRelease, whenDone;
+  std::optional<engine::Vec2> brushAtStart, brushOnPress;
+};
+
+// One rub step: a tool, the surfaces it rubs, its slide-in and send-away, the objects it shows
+// and hides at its start, what is shown while the tool is held, and the heart of its sub-
+// completion (the tool's SubCompleteEvent, assigned last at the start).
+struct RubStep {
+  engine::Ref<PaintDragNew> tool;
+  std::vector<StepSurface> surfaces;
+  SlideIn slide;
+  SendAway away;
+  std::vector<engine::Ref<engine::GameObject>> showAtStart, hideAtStart;
+  std::shared_ptr<HeldEffects> held;
+  std::function<void()> heart;
+};
+
+// Step start: the slide-in, each surface's start setting and brush, the objects shown and
+// hidden, press and release actions added to the tool for the surfaces' press and release
+// settings (a press while the game is paused changes nothing), and the heart.
+void startStep(const RubStep& step);
+// Step done: the held effects stopped, the tool retired and sent away, each surface's done
+// setting, paint-on surfaces cleared.
+void finishStep(const RubStep& step);
+
+// Every surface of the steps prepared for its kind and, when `inputOff`, its input off.
+void prepareAll(const std::vector<RubStep>& steps, bool inputOff = true);
+
+// A level's rub steps as a table, run in order by the level's step methods.
+class RubSteps {
+ public:
+  std::vector<RubStep> steps;
+
+  // 0.05 s from now (cancelled with `owner`): every surface prepared (input off unless
+  // `inputOff` is false) and the objects of later steps switched off.
+  void prepareAfterStart(engine::Object* owner, std::vector<engine::Ref<engine::GameObject>> later,
+                         bool inputOff = true);
+  // Step `i` (from 0) starts; a step number with no row logs and does nothing.
+  void start(size_t i);
+  // Step `i`'s tool reported its surface done: true the first time (the tool retired and sent
+  // away), false after, or for a step with no row.
+  bool done(size_t i);
+  bool isDone(size_t i) const { return i < done_.size() && done_[i]; }
+
+ private:
+  std::vector<bool> done_;
+};
 
 }  // namespace kit::scratch
 }  // namespace spruce
