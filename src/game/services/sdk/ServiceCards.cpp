@@ -158,6 +158,8 @@ PlaceholderBox::PlaceholderBox(const std::string& name, const std::string& forma
   GameObject* root = cards::canvas(name, cards::kBoxOrder);
   root_ = root;
   GameObject* box = cards::panel(root, name + "Box", {540, 960}, size, Color::fromHex("#AAB2BD"));
+  // Presses pass through: the levels were laid out to be played with or without a box shown.
+  box->getComponent<engine::Image>()->raycastTarget = false;
   box_ = box->getComponent<RectTransform>();
   cards::label(box, name + "Label", "Ad  " + format, {size.x / 2, size.y / 2}, size,
                size.y < 200 ? 40 : 64, Color::white());

@@ -65,7 +65,7 @@ class FullScreenCard {
   std::vector<engine::PointerEvent> leftovers_;
 };
 
-// A banner or medium-rectangle ad's box at its place; it blocks presses beneath it.
+// A banner or medium-rectangle ad's box at its place.
 class PlaceholderBox {
  public:
   // `anchorY`: 1 at the top edge, 0 at the bottom, 0.5 in the middle.
