@@ -8,6 +8,10 @@ Canvas units: origin at the lower-left, y up. Deterministic output.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from levelart.lib import obj  # noqa: E402  (the one object builder of scenes and levels)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 INK = "#3B3F51"
@@ -23,16 +27,6 @@ def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), s
 
 def stretch():
     return rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
-
-
-def obj(id_, components=(), children=(), active=True, **extra):
-    o = {"id": id_, "components": list(components)}
-    if children:
-        o["children"] = list(children)
-    if not active:
-        o["active"] = False
-    o.update(extra)
-    return o
 
 
 def image(sprite=None, color=WHITE, raycast=True, **extra):

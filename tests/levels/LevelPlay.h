@@ -65,6 +65,15 @@ class LevelPlay {
     return out;
   }
 
+  // A first-time player has the level's time for what this scripted play did since `start`,
+  // twice over.
+  void expectTimeToSpare(double start) const {
+    GameManager* g = gm();
+    ASSERT_TRUE(g && g->currentLevel);
+    EXPECT_LE(2 * (now() - start), g->currentLevel->levelTime)
+        << "the scripted play took " << now() - start << " s";
+  }
+
   // The restart button of the complete panel, tapped like a finger would.
   void tapRestartOnCompletePanel() { game->tapScreen({540 - 230, 960 + 520}); }
 

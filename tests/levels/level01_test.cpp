@@ -95,6 +95,7 @@ class Level1Play : public ::testing::Test {
 
 TEST_F(Level1Play, FirstPlayTeachesEachMoveAndEndsOnTheCompletePanel) {
   start(false);
+  double begun = play->now();
   GameManager* gm = play->gm();
   EXPECT_TRUE(level->isTutActive);
   EXPECT_EQ(Prefs::getInt("Level1Tut"), 1) << "stored when the tutorial begins";
@@ -167,6 +168,7 @@ TEST_F(Level1Play, FirstPlayTeachesEachMoveAndEndsOnTheCompletePanel) {
   EXPECT_GE(level->brushDrag->eraseProgress->GiveProgress(), 0.8f);
   EXPECT_TRUE(level->brushDrag->isDone);
   double clean = play->now();
+  play->expectTimeToSpare(begun);
   EXPECT_TRUE(gm->isPaused);
   EXPECT_TRUE(level->StarParticle->activeSelf());
   EXPECT_FALSE(level->HandForBrush->gameObject().activeInHierarchy());

@@ -59,6 +59,7 @@ class Level3Play : public ::testing::Test {
 };
 
 TEST_F(Level3Play, TapsOpenTheKitAndSixToolsByPointerReachTheCompletePanelWithThreeStars) {
+  double begun = play->now();
   GameManager* gm = play->gm();
   EXPECT_EQ(gm->HintNumber, 0);
   EXPECT_EQ(gm->StepNumber, 1);
@@ -115,6 +116,7 @@ TEST_F(Level3Play, TapsOpenTheKitAndSixToolsByPointerReachTheCompletePanelWithTh
   }
   // The last tool locks the level at once; LevelComplete runs 1 s after it was let go.
   double last = play->now() - 0.1;
+  play->expectTimeToSpare(begun);
   EXPECT_EQ(level->toolsDone, 6);
   EXPECT_TRUE(level->levelComplete);
   EXPECT_TRUE(gm->isComplete);

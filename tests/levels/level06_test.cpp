@@ -43,6 +43,7 @@ class Level6Play : public ::testing::Test {
 };
 
 TEST_F(Level6Play, ThirtyEightItemsByPointerToTheCompletePanelWithThreeStars) {
+  double begun = play->now();
   GameManager* gm = play->gm();
   EXPECT_EQ(gm->HintNumber, 0);
   auto all = items();
@@ -76,6 +77,7 @@ TEST_F(Level6Play, ThirtyEightItemsByPointerToTheCompletePanelWithThreeStars) {
   for (auto* it : brushes) placeByPointer(it);
   EXPECT_TRUE(brushes.back()->isPlaced);
   EXPECT_EQ(level->itemsPlaced, 38);
+  play->expectTimeToSpare(begun);
   EXPECT_TRUE(level->itemsDone);
   EXPECT_TRUE(gm->isComplete);
   EXPECT_TRUE(gm->isPaused);
@@ -97,13 +99,16 @@ TEST_F(Level6Play, ThirtyEightItemsByPointerToTheCompletePanelWithThreeStars) {
   want.push_back("MackupBoxComplete");
   EXPECT_EQ(test::LevelPlay::designEvents("MackupBox"), want);
 
-  // Every item sits in its slot, upright, its slot outline gone.
+  // Every item sits in its slot, upright, its slot outline gone and its shadow (and a
+  // lipstick's cap) shown.
   for (auto* it : all) {
     EXPECT_NEAR((it->transform().position() - it->TargetObj->transform().position()).length(), 0,
                 1e-3)
         << it->gameObject().name;
     EXPECT_NEAR(it->transform().rotationZ(), 0, 1e-3) << it->gameObject().name;
     EXPECT_FALSE(it->objsToDisable[0]->activeSelf()) << it->gameObject().name;
+    ASSERT_FALSE(it->objsToEnable.empty()) << it->gameObject().name;
+    for (auto& shown : it->objsToEnable) EXPECT_TRUE(shown->activeSelf()) << shown->name;
   }
 
   // A replay from the complete panel sends the tray events again and no theme event.
@@ -143,6 +148,23 @@ TEST_F(Level6Play, AnItemOffItsSlotOrOverAnotherSlotGoesBackTiltedAndCountsNothi
   EXPECT_TRUE(lip->isPlaced);
   EXPECT_EQ(level->itemsPlaced, 1);
   EXPECT_EQ(level->allPartsCounts[0], 9);
+}
+
+TEST_F(Level6Play, ALongItemIsPickedUpByEitherEnd) {
+  // A lipstick and a brush, pressed near each end of their length as they lie on the table.
+  for (int index : {0, 2, 31, 33}) {
+    Lvl6DetectItem* it = items()[size_t(index)];
+    SCOPED_TRACE(it->gameObject().name);
+    Transform& t = it->transform();
+    for (float end : {-0.36f, 0.36f}) {
+      Vec3 at = t.transformPoint({0, end, 0});
+      play->game->press(at);
+      play->game->stepSeconds(0.1);
+      EXPECT_TRUE(it->Tool->isDragging) << "pressed " << end << " along it";
+      play->game->release(at);
+      play->game->stepSeconds(0.6);
+    }
+  }
 }
 
 TEST_F(Level6Play, ACarriedItemStandsUprightAndAReleaseWhilePausedPlacesNothing) {

@@ -65,6 +65,7 @@ class Level10Play : public ::testing::Test {
 };
 
 TEST_F(Level10Play, TwentyOneCookiesByPointerToTheCompletePanelWithThreeStars) {
+  double begun = play->now();
   GameManager* gm = play->gm();
   EXPECT_EQ(gm->HintNumber, 0);
   EXPECT_FALSE(jarReady(0)) << "jar 1's cookies wait for their jar";
@@ -103,6 +104,7 @@ TEST_F(Level10Play, TwentyOneCookiesByPointerToTheCompletePanelWithThreeStars) {
 
   // The 21st cookie locks the level at once; LevelComplete runs 2.5 s later.
   EXPECT_EQ(level->itemsPlaced, 21);
+  play->expectTimeToSpare(begun);
   EXPECT_TRUE(level->itemsDone);
   EXPECT_TRUE(gm->isComplete);
   EXPECT_TRUE(gm->isPaused);

@@ -55,6 +55,7 @@ class Level11Play : public ::testing::Test {
 };
 
 TEST_F(Level11Play, TwentyEightGlassesByPointerToTheCompletePanelWithThreeStars) {
+  double begun = play->now();
   GameManager* gm = play->gm();
   EXPECT_EQ(gm->HintNumber, 0);
   ASSERT_TRUE(Camera::main());
@@ -96,6 +97,7 @@ TEST_F(Level11Play, TwentyEightGlassesByPointerToTheCompletePanelWithThreeStars)
   // The 28th item locks the level at once; the finish runs 1 s later.
   carry(3, 6, placeOf(3, 6)->transform().position());
   double drop = play->now();
+  play->expectTimeToSpare(begun);
   EXPECT_EQ(level->itemsPlaced, 28);
   EXPECT_TRUE(level->itemsDone);
   EXPECT_TRUE(gm->isComplete);

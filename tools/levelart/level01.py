@@ -7,10 +7,9 @@ World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 
   over the floor between (y 0 to -2.9); the dirt under them covers the floor.
 """
 
-import os
 
-import gen_level_art as A
-from gen_level_art import f, path, circle, ellipse, rect, line, group, rrect_d, rounded_poly, tints, lighten
+from levelart import lib as A
+from levelart.lib import f, path, circle, ellipse, rect, line, group, rrect_d, rounded_poly, tints, lighten
 
 ART = "art/level01/"
 
@@ -385,18 +384,8 @@ def art_background():
 
 # ---------------------------------------------------------------- hints, icons, thumbnail
 
-def embed_common(name, transform):
-    text = open(os.path.join(A.ASSETS, "art", "common", name), encoding="utf-8").read()
-    inner = text.split(">", 2)[2].rsplit("</svg>", 1)[0]
-    return ["<g transform=\"%s\">" % transform, inner.strip(), "</g>"]
-
-
-def card(w, h, fill):
-    return [rect(8, 8, w - 16, h - 16, 48, fill=fill, stroke=lighten(fill, -0.12), stroke_width=6)]
-
-
 def floor_card(w, h, line_y):
-    return card(w, h, FLOOR) + [rect(8, 8, w - 16, line_y - 8, 40, fill=WALL), rect(8, line_y - 40, w - 16, 40, 0, fill=WALL),
+    return A.card(w, h, FLOOR) + [rect(8, 8, w - 16, line_y - 8, 40, fill=WALL), rect(8, line_y - 40, w - 16, 40, 0, fill=WALL),
                                 rect(8, line_y - 4, w - 16, 16, 0, fill=lighten(A.WOOD, 0.12))]
 
 
@@ -405,8 +394,8 @@ def art_hint0():
     body = floor_card(w, h, 300)
     body += group(spot(FRUIT), "translate(420 120) scale(1.6)")
     body += group(whole_bin(FRUIT), "translate(90 560) rotate(-90) scale(1.3)")
-    body += embed_common("arrow.svg", "translate(235 380) rotate(-48) scale(1.2)")
-    body += embed_common("hand.svg", "translate(120 500) scale(0.9)")
+    body += A.embed_common("arrow.svg", "translate(235 380) rotate(-48) scale(1.2)")
+    body += A.embed_common("hand.svg", "translate(120 500) scale(0.9)")
     return A.svg(w, h, body)
 
 
@@ -415,28 +404,28 @@ def art_hint1():
     body = floor_card(w, h, 330)
     body += group(whole_bin(FRUIT), "translate(380 80) scale(1.7)")
     body += group(banana_peel_body(), "translate(50 420) scale(2.4)")
-    body += embed_common("arrow.svg", "translate(230 400) rotate(-50) scale(1.2)")
-    body += embed_common("hand.svg", "translate(120 520) scale(0.9)")
+    body += A.embed_common("arrow.svg", "translate(230 400) rotate(-50) scale(1.2)")
+    body += A.embed_common("hand.svg", "translate(120 520) scale(0.9)")
     return A.svg(w, h, body)
 
 
 def banana_peel_body():
     text = banana_peel()
-    return [text.split(">", 2)[2].rsplit("</svg>", 1)[0].strip()]
+    return [A.inner(text)]
 
 
 def art_hint2():
     w = h = 700
     body = floor_card(w, h, 200)
     body += group(dirt_blobs(520, 360, 9, 12, 1.2), "translate(90 260)")
-    brush = art_brush().split(">", 2)[2].rsplit("</svg>", 1)[0].strip()
+    brush = A.inner(art_brush())
     body += ["<g transform=\"translate(230 360) rotate(-12) scale(1.6)\">", brush, "</g>"]
     for k, r in enumerate((120, 170)):
         body.append(path("M%s,%s A%s,%s 0 0 1 %s,%s" % (f(350 - r), f(560), f(r), f(r * 0.45), f(350 + r), f(560)),
                          fill="none", stroke=A.ORANGE, stroke_width=10, stroke_linecap="round",
                          stroke_dasharray="2,22", opacity=0.9))
-    body += embed_common("hand.svg", "translate(330 430) scale(0.9)")
-    body += embed_common("sparkle.svg", "translate(80 240) scale(0.8)")
+    body += A.embed_common("hand.svg", "translate(330 430) scale(0.9)")
+    body += A.embed_common("sparkle.svg", "translate(80 240) scale(0.8)")
     return A.svg(w, h, body)
 
 
@@ -451,9 +440,9 @@ def art_complete():
     w = h = 400
     body = floor_card(w, h, 190)
     body += three_bins(0.82, 28, 110, 122)
-    body += embed_common("sparkle.svg", "translate(40 280) scale(0.8)")
-    body += embed_common("sparkle.svg", "translate(300 300) scale(0.6)")
-    body += embed_common("heart.svg", "translate(170 290) scale(0.6)")
+    body += A.embed_common("sparkle.svg", "translate(40 280) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(300 300) scale(0.6)")
+    body += A.embed_common("heart.svg", "translate(170 290) scale(0.6)")
     return A.svg(w, h, body)
 
 
@@ -465,7 +454,7 @@ def art_fail():
     for name, t in (("melon.svg", "translate(240 250) rotate(20)"), ("paper_ball.svg", "translate(290 300)"),
                     ("bottle_green.svg", "translate(200 310) rotate(70)")):
         text = ITEMS[name]()
-        body += ["<g transform=\"%s\">" % t, text.split(">", 2)[2].rsplit("</svg>", 1)[0].strip(), "</g>"]
+        body += A.embed(text, t)
     return A.svg(w, h, body)
 
 
@@ -473,8 +462,8 @@ def art_thumbnail():
     w = h = 400
     body = floor_card(w, h, 230)
     body += three_bins(0.85, 24, 120, 122)
-    body += embed_common("sparkle.svg", "translate(60 290) scale(0.7)")
-    body += embed_common("sparkle.svg", "translate(270 300) scale(0.9)")
+    body += A.embed_common("sparkle.svg", "translate(60 290) scale(0.7)")
+    body += A.embed_common("sparkle.svg", "translate(270 300) scale(0.9)")
     return A.svg(w, h, body)
 
 
@@ -497,8 +486,7 @@ def art():
 # ---------------------------------------------------------------- template
 
 
-def sprite(name, order, **extra):
-    return A.sprite(ART + name, order, **extra)
+sprite = A.sprites(ART)
 
 
 def top_sprite(name, order):

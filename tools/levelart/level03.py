@@ -7,10 +7,9 @@ World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 
   The tools lie loose in the open case's tray (rows at y -2.3 and -3.45).
 """
 
-import os
 
-import gen_level_art as A
-from gen_level_art import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
+from levelart import lib as A
+from levelart.lib import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
 
 ART = "art/level03/"
 
@@ -223,16 +222,6 @@ def art_background():
 # ---------------------------------------------------------------- hints, complete, fail, thumbnail
 
 
-def embed_common(name, transform):
-    text = open(os.path.join(A.ASSETS, "art", "common", name), encoding="utf-8").read()
-    inner = text.split(">", 2)[2].rsplit("</svg>", 1)[0]
-    return ["<g transform=\"%s\">" % transform, inner.strip(), "</g>"]
-
-
-def card(w, h, fill):
-    return [rect(8, 8, w - 16, h - 16, 48, fill=fill, stroke=lighten(fill, -0.12), stroke_width=6)]
-
-
 def closed_case_at(tr):
     return group(closed_body() + group(cap(), "translate(%s -70)" % f((CW - CAPW) / 2)), tr)
 
@@ -248,37 +237,37 @@ def open_case_at(tr, with_tools=True, loose=()):
 
 def art_hint_tap():
     w = h = 700
-    body = card(w, h, WALL)
+    body = A.card(w, h, WALL)
     body += closed_case_at("translate(86 300) scale(1.0)")
     for r, o in ((70, 0.5), (100, 0.3)):
         body.append(circle(420, 440, r, fill="none", stroke=A.SKY, stroke_width=10, opacity=o))
-    body += embed_common("hand.svg", "translate(361 432) scale(1.3)")
+    body += A.embed_common("hand.svg", "translate(361 432) scale(1.3)")
     return A.svg(w, h, body)
 
 
 def art_hint_drag():
     w = h = 700
-    body = card(w, h, WALL)
+    body = A.card(w, h, WALL)
     body += group(lid_open(False), "translate(40 40) scale(1.17)")
     body += tool_at("hammer", 170, 590, rot=80, scale=1.3)
-    body += embed_common("arrow.svg", "translate(45 480) rotate(-80) scale(1.5)")
-    body += embed_common("hand.svg", "translate(120 590) scale(1.1)")
+    body += A.embed_common("arrow.svg", "translate(45 480) rotate(-80) scale(1.5)")
+    body += A.embed_common("hand.svg", "translate(120 590) scale(1.1)")
     return A.svg(w, h, body)
 
 
 def art_complete():
     w = h = 400
-    body = card(w, h, "#EAF7EC")
+    body = A.card(w, h, "#EAF7EC")
     body += open_case_at("translate(50 40) scale(0.56)")
-    body += embed_common("sparkle.svg", "translate(24 40) scale(0.8)")
-    body += embed_common("sparkle.svg", "translate(310 30) scale(0.7)")
-    body += embed_common("check.svg", "translate(280 270) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(24 40) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(310 30) scale(0.7)")
+    body += A.embed_common("check.svg", "translate(280 270) scale(0.8)")
     return A.svg(w, h, body)
 
 
 def art_fail():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += open_case_at("translate(50 40) scale(0.56)", with_tools=False,
                          loose=[("hammer", 130, 120, 80), ("wrench", 280, 150, -70), ("glove", 430, 130, 20)])
     return A.svg(w, h, body)
@@ -286,9 +275,9 @@ def art_fail():
 
 def art_thumbnail():
     w = h = 400
-    body = card(w, h, WALL)
+    body = A.card(w, h, WALL)
     body += open_case_at("translate(50 40) scale(0.56)")
-    body += embed_common("sparkle.svg", "translate(300 26) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(300 26) scale(0.8)")
     return A.svg(w, h, body)
 
 
@@ -314,8 +303,7 @@ def art():
 # ---------------------------------------------------------------- template
 
 
-def sprite(name, order, **extra):
-    return A.sprite(name if name.startswith("art/") else ART + name, order, **extra)
+sprite = A.sprites(ART)
 
 
 def obj(id_, components=(), children=(), **extra):

@@ -6,15 +6,15 @@ World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 
   the 38 items lie on the dressing table below, on a 6 x 7 grid from y -1.58 down to -4.4.
 """
 
-import os
 
-import gen_level_art as A
-from gen_level_art import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
+from levelart import lib as A
+from levelart.lib import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
 
 ART = "art/level06/"
 
-LIPSTICKS = ["#D94A5C", A.PINK, "#B8336A", A.TOMATO, "#E88A7A", A.LAVENDER, "#C2185B", A.ORANGE,
-             "#F28FA0", "#9E4A7A"]
+# Ten lipsticks of ten clearly different shades: each recess shows its own one.
+LIPSTICKS = ["#E53935", A.PINK, "#7B2D5B", A.ORANGE, "#D9A37E", A.LAVENDER, "#D81B90", A.SKY,
+             "#FFC1D9", "#8D5A3C"]
 POLISHES = [A.TOMATO, A.PINK, A.LAVENDER, A.MINT, A.SKY, A.SUN]
 SHADOWS = ["#F2C6A0", "#E8A27C", "#C98B6B", "#A56B5A", "#EC87C0", "#AC92EC",
            "#5D9CEC", "#48CFAD", "#8CC152", "#FFCE54", "#D7A86E", "#8E6E9E"]
@@ -104,12 +104,35 @@ DRAW = {"lipstick": lipstick, "polish": polish, "mascara": mascara, "perfume": p
         "brush": brush}
 
 
-def slot(kind):
-    """The recess an item sits in: its footprint, pressed into the lining."""
+def recess(kind):
     w, h = SIZES[kind]
     r = w / 2 if kind == "pan" else 8
-    return A.svg(w + 6, h + 6, [rect(1.5, 1.5, w + 3, h + 3, r + 1.5, fill=lighten(LINING, -0.14),
-                                     stroke=lighten(LINING, -0.24), stroke_width=3)])
+    return [rect(1.5, 1.5, w + 3, h + 3, r + 1.5, fill=lighten(LINING, -0.14),
+                 stroke=lighten(LINING, -0.24), stroke_width=3)]
+
+
+def slot(kind, c):
+    """The recess an item sits in, pressed into the lining, with a faint picture of the very item
+    it takes, so a player sees which lipstick, pan or brush goes where."""
+    w, h = SIZES[kind]
+    return A.svg(w + 6, h + 6, recess(kind) + group(A.faded(DRAW[kind](c), 0.3), "translate(3 3)"))
+
+
+def seated_shadow(kind):
+    """The soft shadow that appears round an item once it has settled in its recess."""
+    w, h = SIZES[kind]
+    r = w / 2 if kind == "pan" else 9
+    return A.svg(w + 14, h + 14, [rect(2, 5, w + 10, h + 8, r + 5, fill=A.INK, opacity=0.22)])
+
+
+def lipstick_cap(c):
+    """The cap that closes over a lipstick once it is in its place (the bullet and the gold ring)."""
+    hi, b, sh, ol = tints(lighten(c, -0.3))
+    return A.svg(36, 50, [rect(2, 2, 32, 46, 7, fill=b, stroke=ol, stroke_width=4),
+                          rect(8, 7, 5, 34, 2.5, fill=hi), rect(2, 40, 32, 8, 3, fill=GOLD)])
+
+
+CAP_H = 50
 
 
 # The items in tray order: (picture, kind, colour, tray, glass)
@@ -199,16 +222,6 @@ def art_background():
 
 # ---------------------------------------------------------------- hint, complete, fail, thumbnail
 
-def embed_common(name, transform):
-    text = open(os.path.join(A.ASSETS, "art", "common", name), encoding="utf-8").read()
-    inner = text.split(">", 2)[2].rsplit("</svg>", 1)[0]
-    return ["<g transform=\"%s\">" % transform, inner.strip(), "</g>"]
-
-
-def card(w, h, fill):
-    return [rect(8, 8, w - 16, h - 16, 48, fill=fill, stroke=lighten(fill, -0.12), stroke_width=6)]
-
-
 def mini_box(filled):
     """The whole box in world units x100 about its centre (for icons): trays and (some) items."""
     body = []
@@ -231,27 +244,27 @@ def mini_box(filled):
 
 def art_hint():
     w = h = 700
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(mini_box(3), "translate(50 40) scale(1.0)")
     body += group(lipstick(LIPSTICKS[3]), "translate(470 560) rotate(70) scale(1.6) translate(-17 -43)")
     # From the lipstick on the table up to the fourth lipstick slot.
-    body += embed_common("arrow.svg", "translate(372 350) rotate(-114) scale(1.3) translate(-76 -50)")
-    body += embed_common("hand.svg", "translate(440 540) scale(0.9)")
+    body += A.embed_common("arrow.svg", "translate(372 350) rotate(-114) scale(1.3) translate(-76 -50)")
+    body += A.embed_common("hand.svg", "translate(440 540) scale(0.9)")
     return A.svg(w, h, body)
 
 
 def art_complete():
     w = h = 400
-    body = card(w, h, "#E8F6FF")
+    body = A.card(w, h, "#E8F6FF")
     body += group(mini_box(38), "translate(14 74) scale(0.62)")
-    body += embed_common("sparkle.svg", "translate(20 20) scale(0.8)")
-    body += embed_common("heart.svg", "translate(290 280) scale(0.7)")
+    body += A.embed_common("sparkle.svg", "translate(20 20) scale(0.8)")
+    body += A.embed_common("heart.svg", "translate(290 280) scale(0.7)")
     return A.svg(w, h, body)
 
 
 def art_fail():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(mini_box(12), "translate(35 70) scale(0.55) rotate(-5 300 200)")
     for k, (x, y, r) in enumerate([(80, 330, 60), (200, 340, -40), (300, 320, 80)]):
         kind, c = [("lipstick", LIPSTICKS[0]), ("polish", POLISHES[2]), ("brush", BRUSHES[0])][k]
@@ -262,9 +275,9 @@ def art_fail():
 
 def art_thumbnail():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(mini_box(38), "translate(20 70) scale(0.6)")
-    body += embed_common("sparkle.svg", "translate(300 20) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(300 20) scale(0.8)")
     return A.svg(w, h, body)
 
 
@@ -274,15 +287,17 @@ def art():
     for name, kind, c, tray, glass in items():
         w, h = SIZES[kind]
         out[name + ".svg"] = A.svg(w, h, DRAW[kind](c))
+        out["slot_%s.svg" % name] = slot(kind, c)
+        if kind == "lipstick":
+            out["cap_%s.svg" % name] = lipstick_cap(c)
     for kind in SIZES:
-        out["slot_%s.svg" % kind] = slot(kind)
+        out["shadow_%s.svg" % kind] = seated_shadow(kind)
     return out
 
 
 # ---------------------------------------------------------------- template
 
-def sprite(name, order, **extra):
-    return A.sprite(ART + name, order, **extra)
+sprite = A.sprites(ART)
 
 
 obj = A.obj
@@ -295,17 +310,24 @@ def template():
         counts[tray] += 1
         w, h = SIZES[kind]
         sid, iid = "slot_" + name, name
+        # Switched on once the item has settled: its shadow, and on a lipstick its cap.
+        seated = [obj(sid + "Shadow", [sprite("shadow_%s.svg" % kind, -21)], active=False)]
+        if kind == "lipstick":
+            seated.append(obj(sid + "Cap", [sprite("cap_%s.svg" % name, -17)], active=False,
+                              position=[0, round((h - CAP_H) / 200.0, 3)]))
         slots.append(obj(sid, [
             {"type": "BoxCollider2D", "size": [max(w, 30) / 100.0, max(h, 30) / 100.0], "isTrigger": True},
-        ], [obj(sid + "Outline", [sprite("slot_%s.svg" % kind, -40)])], position=[sx, sy]))
+        ], [obj(sid + "Outline", [sprite("slot_%s.svg" % name, -40)])] + seated, position=[sx, sy]))
         tx, ty = table_spot(k)
         tilt = 0 if kind == "pan" else TILTS[k % len(TILTS)]
         things.append(obj(iid, [
             sprite(name + ".svg", 10 + k),
-            {"type": "CircleCollider2D", "radius": 0.24},
+            # The whole item takes a press, its slim ends too.
+            {"type": "BoxCollider2D", "size": [max(w, 34) / 100.0, max(h, 34) / 100.0]},
             {"type": "BasicDrag", "ClampY_L": -4.6, "ClampY_H": 2.6},
             {"type": "Lvl6DetectItem", "Tool": iid, "thisLevel": "level", "TargetObj": sid,
              "startOrder": 10 + k, "placeOrder": -20, "startRot": [0, 0, tilt],
+             "objActiveDelay": 0.5, "objsToEnable": [o["id"] for o in seated],
              "objDisableDelay": 0.5, "objsToDisable": [sid + "Outline"],
              "isGlassSfx": glass, "partIndexForEvent": tray},
         ], position=[tx, ty], rotation=tilt))

@@ -2,14 +2,14 @@
 
 World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 2.8):
   jars stand on a wall shelf whose top is at y -0.52; their centres at y 0.35 and x -1.58, 0,
-  1.58 once arrived (they wait at x 4.6, off screen); an open lid floats 1.7 above its jar;
+  1.58 once arrived (they wait at x 4.6, off screen); an open lid rests tipped on its jar's
+  neck and shoulder;
   the cookies lie on a baking tray below (rows at y -2.4 and -3.5).
 """
 
-import os
 
-import gen_level_art as A
-from gen_level_art import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
+from levelart import lib as A
+from levelart.lib import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
 
 ART = "art/level10/"
 
@@ -18,7 +18,9 @@ JAR_XS = (-1.58, 0.0, 1.58)
 JAR_START_X = 4.6
 SHELF_TOP = -0.52
 LID_CLOSED = (0.0, 0.72)
-LID_OPEN = (0.0, 1.7)
+# The open lid rests tipped against the jar's neck and right shoulder.
+LID_OPEN = (0.68, 0.7)
+LID_OPEN_TILT = -55
 TRAY_CENTRE = (0.0, -2.95)
 TRAY_SPOTS = [(-1.8, -2.4), (-0.6, -2.4), (0.6, -2.4), (1.8, -2.4), (-1.2, -3.5), (0.0, -3.5), (1.2, -3.5)]
 TRAY_TILTS = [14, -22, 35, -8, 27, -30, 10]   # how each cookie lies (degrees)
@@ -155,14 +157,15 @@ def cookie_in(kind, lx, ly, rot, scale=COOKIE_JAR_SCALE):
                  % (f(jx(lx)), f(jy(ly)), f(-rot), f(scale)))
 
 
-def full_jar(kind, cookies=7, lid_at=LID_CLOSED):
+def full_jar(kind, cookies=7, lid_at=LID_CLOSED, lid_tilt=0):
     """A jar with its cookies and its lid, in jar picture units (for icons)."""
     body = list(jar_back())
     for i in range(cookies):
         lx, ly, r = REST[i]
         body += cookie_in(kind, lx * 0.92, ly, r)
     body += jar_front()
-    body += group(lid(LIDS[kind][1]), "translate(%s %s)" % (f(jx(lid_at[0]) - LW / 2), f(jy(lid_at[1]) - LH / 2)))
+    body += group(lid(LIDS[kind][1]), "translate(%s %s) rotate(%s) translate(%s %s)"
+                  % (f(jx(lid_at[0])), f(jy(lid_at[1])), f(-lid_tilt), f(-LW / 2), f(-LH / 2)))
     return body
 
 
@@ -231,41 +234,31 @@ def art_tray():
 # ---------------------------------------------------------------- hint, complete, fail, thumbnail
 
 
-def embed_common(name, transform):
-    text = open(os.path.join(A.ASSETS, "art", "common", name), encoding="utf-8").read()
-    inner = text.split(">", 2)[2].rsplit("</svg>", 1)[0]          # after <?xml ...?> and <svg ...>
-    return ["<g transform=\"%s\">" % transform, inner.strip(), "</g>"]
-
-
-def card(w, h, fill):
-    return [rect(8, 8, w - 16, h - 16, 48, fill=fill, stroke=lighten(fill, -0.12), stroke_width=6)]
-
-
 def art_hint():
     w = h = 700
-    body = card(w, h, "#FFF4E6")
+    body = A.card(w, h, "#FFF4E6")
     hi, wood, sh, ol = tints(A.WOOD)
     body.append(rect(8, 400, w - 16, 24, 8, fill=wood, stroke=ol, stroke_width=5))   # the shelf
-    body += group(full_jar(0, 3, (0, 1.25)), "translate(350 128) scale(1.55)")
+    body += group(full_jar(0, 3, LID_OPEN, LID_OPEN_TILT), "translate(350 128) scale(1.55)")
     body += group(cookie(COOKIES[0][1], COOKIES[0][2], 1), "translate(70 430) scale(0.8)")
-    body += embed_common("arrow.svg", "translate(173 302) rotate(-49) scale(1.25)")
-    body += embed_common("hand.svg", "translate(130 510) scale(0.9)")
+    body += A.embed_common("arrow.svg", "translate(173 302) rotate(-49) scale(1.25)")
+    body += A.embed_common("hand.svg", "translate(130 510) scale(0.9)")
     return A.svg(w, h, body)
 
 
 def art_complete():
     w = h = 400
-    body = card(w, h, "#E8F6FF")
+    body = A.card(w, h, "#E8F6FF")
     body += group(full_jar(0), "translate(95 62) scale(1.5)")
-    body += embed_common("sparkle.svg", "translate(40 60) scale(0.9)")
-    body += embed_common("sparkle.svg", "translate(300 40) scale(0.7)")
-    body += embed_common("heart.svg", "translate(280 270) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(40 60) scale(0.9)")
+    body += A.embed_common("sparkle.svg", "translate(300 40) scale(0.7)")
+    body += A.embed_common("heart.svg", "translate(280 270) scale(0.8)")
     return A.svg(w, h, body)
 
 
 def art_fail():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(full_jar(1, 2, (0.55, -0.98)), "translate(105 40) scale(1.45) rotate(-4 70 90)")
     for i, (x, y, r) in enumerate([(60, 330, 10), (84, 344, 7), (330, 336, 9), (306, 350, 6)]):
         body.append(path(A.blob_d(x, y, r, r * 0.8, 6, 0.2, 40 + i), fill=COOKIES[1][1],
@@ -275,11 +268,11 @@ def art_fail():
 
 def art_thumbnail():
     w = h = 400
-    body = card(w, h, "#FFF4E6")
+    body = A.card(w, h, "#FFF4E6")
     for k, x in enumerate((10, 137, 264)):
         body += group(full_jar(k), "translate(%d 128) scale(0.9)" % x)
     body.append(rect(8, 286, w - 16, 26, 8, fill=A.WOOD, stroke=tints(A.WOOD)[3], stroke_width=5))
-    body += embed_common("sparkle.svg", "translate(300 30) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(300 30) scale(0.8)")
     return A.svg(w, h, body)
 
 
@@ -305,8 +298,7 @@ def art():
 # ---------------------------------------------------------------- template
 
 
-def sprite(name, order, **extra):
-    return A.sprite(ART + name, order, **extra)
+sprite = A.sprites(ART)
 
 
 obj = A.obj
@@ -325,7 +317,7 @@ def template():
             obj(jid + "Front", [sprite("jar_front.svg", -60)]),
             obj(jid + "Mask", [{"type": "SpriteMask", "sprite": ART + "jar_mask.svg"}], position=[0, MASK_OFFSET_Y]),
             obj(jid + "Lid", [sprite(LIDS[j][0], -58)], position=list(LID_CLOSED)),
-            obj(jid + "LidOpen", position=list(LID_OPEN)),
+            obj(jid + "LidOpen", position=list(LID_OPEN), rotation=LID_OPEN_TILT),
             obj(jid + "LidClosed", position=list(LID_CLOSED)),
         ] + rests, position=[JAR_START_X, JAR_Y]))
         for k, (x, y) in enumerate(TRAY_SPOTS):

@@ -9,10 +9,9 @@ other shelves have one outlined place per item (tumblers; jars with lids and bot
 jugs and bowls).
 """
 
-import os
 
-import gen_level_art as A
-from gen_level_art import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
+from levelart import lib as A
+from levelart.lib import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
 
 ART = "art/level11/"
 
@@ -40,6 +39,9 @@ BOTTLE_TINTS = ["#BFE3B0", "#B9D4F2", "#F3D9A6"]
 SHELF3 = [("jar", 0), ("bottle", 0), ("jar", 1), ("bottle", 1), ("jar", 2), ("bottle", 2), ("jar", 3)]
 SHELF4 = [("vase", 0), ("jug", 0), ("bowl", 0), ("vase", 1), ("bowl", 1), ("jug", 1), ("vase", 2)]
 VASE_TINTS = ["#EEDDF7", "#FBE0EE", "#DDF3EC"]
+# The seven tumblers differ by the colour of their band; their places show it.
+TUMBLER_BANDS = [A.TOMATO, A.ORANGE, A.SUN, A.GRASS, A.SKY, A.OCEAN, A.LAVENDER]
+JUG_FILLS = [A.SUN, A.MINT]
 
 
 def size(kind):
@@ -66,8 +68,10 @@ def glass_item(kind, variant=0):
                 shine(14, 12, 22, 6)]
     if kind == "tumbler":
         body = "M5,5 L53,5 L48,64 Q48,66 46,66 L12,66 Q10,66 10,64 Z"
+        band = TUMBLER_BANDS[variant]
         return [path(body, fill=tint, fill_opacity=0.85),
                 path("M10,52 L48,52 L48,64 Q48,66 46,66 L12,66 Q10,66 10,64 Z", fill=A.MINT, opacity=0.25),
+                path("M7,20 L51,20 L50,32 L8,32 Z", fill=band, opacity=0.85),
                 ellipse(29, 6, 24, 4, fill=A.WHITE, opacity=0.6),
                 path(body, fill="none", stroke=lighten(A.MINT, -0.12), stroke_width=sw, stroke_linejoin="round"),
                 shine(12, 12, 30)]
@@ -102,7 +106,7 @@ def glass_item(kind, variant=0):
         handle = "M54,28 Q76,28 76,48 Q76,68 54,68 L54,60 Q68,60 68,48 Q68,36 54,36 Z"
         return [path(handle, fill=tint, stroke=edge, stroke_width=3),
                 path(body, fill=tint, fill_opacity=0.85),
-                path("M12,44 L52,44 L52,80 Q52,82 50,82 L14,82 Q12,82 12,80 Z", fill=A.SUN, opacity=0.5),
+                path("M12,44 L52,44 L52,80 Q52,82 50,82 L14,82 Q12,82 12,80 Z", fill=JUG_FILLS[variant], opacity=0.5),
                 path(body, fill="none", stroke=edge, stroke_width=sw, stroke_linejoin="round"),
                 shine(16, 16, 44)]
     if kind == "bowl":
@@ -132,12 +136,15 @@ def art_item(kind, variant):
     return A.svg(w, h, [s for s in glass_item(kind, variant) if s])
 
 
-def ghost(kind):
-    """The faint outline of an item's place."""
+def ghost(kind, variant=None):
+    """The faint outline of an item's place; for a place of its own, with a faint picture of the
+    very item it takes (its band, its jam, its tint), so the player sees which goes where."""
     w, h = size(kind)
     d = rrect_d(4, 4, w - 8, h - 8, 12)
-    return A.svg(w, h, [path(d, fill=A.WHITE, opacity=0.35, stroke="#A9C7D6", stroke_width=4,
-                             stroke_dasharray="10,8")])
+    body = [path(d, fill=A.WHITE, opacity=0.35, stroke="#A9C7D6", stroke_width=4, stroke_dasharray="10,8")]
+    if variant is not None:
+        body += A.faded([s for s in glass_item(kind, variant) if s], 0.3)
+    return A.svg(w, h, body)
 
 
 def draw_at(kind, variant, cx, cy, scale=1.0, rot=0):
@@ -202,7 +209,7 @@ def shelf_kind(shelf, k):
     if shelf == 0:
         return "wineglass", k % 2
     if shelf == 1:
-        return "tumbler", 0
+        return "tumbler", k
     return (SHELF3 if shelf == 2 else SHELF4)[k]
 
 
@@ -235,16 +242,6 @@ def lying(shelf, k):
 
 # ---------------------------------------------------------------- hint, complete, fail, thumbnail
 
-def embed_common(name, transform):
-    text = open(os.path.join(A.ASSETS, "art", "common", name), encoding="utf-8").read()
-    inner = text.split(">", 2)[2].rsplit("</svg>", 1)[0]
-    return ["<g transform=\"%s\">" % transform, inner.strip(), "</g>"]
-
-
-def card(w, h, fill):
-    return [rect(8, 8, w - 16, h - 16, 48, fill=fill, stroke=lighten(fill, -0.12), stroke_width=6)]
-
-
 def mini_cabinet(filled, scale):
     """The cabinet with the first `filled` items of each shelf in place, in cabinet units."""
     body = cabinet()
@@ -258,7 +255,7 @@ def mini_cabinet(filled, scale):
 
 def art_hint(n):
     w = h = 700
-    body = card(w, h, "#E8F6FF")
+    body = A.card(w, h, "#E8F6FF")
     hi, wood, sh, ol = tints(A.WOOD)
     # One shelf with two glasses in, the third being carried up from the counter.
     body += [rect(40, 250, w - 80, 26, 8, fill=wood, stroke=ol, stroke_width=5),
@@ -270,24 +267,24 @@ def art_hint(n):
         body.append(path(rrect_d(350, 250 - size(kind)[1] * 1.6 + 4, size(kind)[0] * 1.6, size(kind)[1] * 1.6 - 6, 14),
                          fill=A.WHITE, opacity=0.5, stroke="#A9C7D6", stroke_width=5, stroke_dasharray="14,10"))
     body += draw_at(kind, v, 520, 500, 1.6, 84)
-    body += embed_common("arrow.svg", "translate(470 430) rotate(-130) scale(1.1)")
-    body += embed_common("hand.svg", "translate(470 505) scale(0.9)")
+    body += A.embed_common("arrow.svg", "translate(470 430) rotate(-130) scale(1.1)")
+    body += A.embed_common("hand.svg", "translate(470 505) scale(0.9)")
     return A.svg(w, h, body)
 
 
 def art_complete():
     w = h = 400
-    body = card(w, h, "#E8F6FF")
+    body = A.card(w, h, "#E8F6FF")
     body += group(mini_cabinet([7, 7, 7, 7], 0.52), "translate(33 58)")
-    body += embed_common("sparkle.svg", "translate(18 20) scale(0.7)")
-    body += embed_common("sparkle.svg", "translate(320 300) scale(0.6)")
-    body += embed_common("heart.svg", "translate(290 6) scale(0.6)")
+    body += A.embed_common("sparkle.svg", "translate(18 20) scale(0.7)")
+    body += A.embed_common("sparkle.svg", "translate(320 300) scale(0.6)")
+    body += A.embed_common("heart.svg", "translate(290 6) scale(0.6)")
     return A.svg(w, h, body)
 
 
 def art_fail():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(mini_cabinet([3, 2, 1, 0], 0.52), "translate(33 40)")
     body += draw_at("wineglass", 0, 120, 345, 1.2, 90)
     body += draw_at("tumbler", 0, 260, 350, 1.2, -80)
@@ -296,9 +293,9 @@ def art_fail():
 
 def art_thumbnail():
     w = h = 400
-    body = card(w, h, "#E8F6FF")
+    body = A.card(w, h, "#E8F6FF")
     body += group(mini_cabinet([7, 7, 7, 7], 0.56), "translate(21 45)")
-    body += embed_common("sparkle.svg", "translate(310 10) scale(0.7)")
+    body += A.embed_common("sparkle.svg", "translate(310 10) scale(0.7)")
     return A.svg(w, h, body)
 
 
@@ -314,20 +311,20 @@ def art():
     }
     for i, c in enumerate(CAP_COLOURS):
         out["cap_%d.svg" % i] = A.svg(CAP_W, CAP_H, cap(c))
-    for kind in KINDS:
-        out["place_%s.svg" % kind] = ghost(kind)
+    out["place_wineglass.svg"] = ghost("wineglass")  # the shared row: any glass, any place
     for s in range(4):
         for k in range(7):
             kind, v = shelf_kind(s, k)
             out["%s_%d.svg" % (kind, v)] = art_item(kind, v)
+            if s >= 1:
+                out["place_%s_%d.svg" % (kind, v)] = ghost(kind, v)
     return out
 
 
 # ---------------------------------------------------------------- template
 
 
-def sprite(name, order, **extra):
-    return A.sprite(ART + name, order, **extra)
+sprite = A.sprites(ART)
 
 
 obj = A.obj
@@ -344,7 +341,7 @@ def template():
             x, y = place_pos(s, k)
             w, h = size(kind)
             pid = "shelf%dPlace%d" % (s + 1, k + 1)
-            ghost_o = obj(pid + "Outline", [sprite("place_%s.svg" % kind, -40)])
+            ghost_o = obj(pid + "Outline", [sprite("place_wineglass.svg" if s == 0 else "place_%s_%d.svg" % (kind, v), -40)])
             comps = []
             if s >= 1:
                 comps = [{"type": "BoxCollider2D", "size": [w / 100.0 + 0.2, h / 100.0 + 0.3], "isTrigger": True}]

@@ -619,8 +619,13 @@ TEST_F(RubStepTableTest, ADoneToolGoesAwayByItsVariantAfterItsDelay) {
 TEST_F(RubStepTableTest, AllSurfacesArePreparedJustAfterTheStartAndLaterObjectsGoOff) {
   kit::scratch::RubSteps steps;
   steps.steps.resize(2);
-  steps.steps[0].surfaces.push_back({surface, SurfaceKind::PaintOn});
-  steps.steps[1].surfaces.push_back({other, SurfaceKind::ScrubOff});
+  kit::scratch::StepSurface paintOn, scrubOff;
+  paintOn.surface = surface;
+  paintOn.kind = SurfaceKind::PaintOn;
+  scrubOff.surface = other;
+  scrubOff.kind = SurfaceKind::ScrubOff;
+  steps.steps[0].surfaces.push_back(paintOn);
+  steps.steps[1].surfaces.push_back(scrubOff);
   GameObject* later = make("step 2 foam");
   kit::scratch::prepare(other, SurfaceKind::PaintOn);
   steps.prepareAfterStart(scene, {later});

@@ -148,6 +148,7 @@ void Level10::openLid(int i) {
   if (lid && *lid && open && *open) {
     Tweens::kill(lid->get());
     Tweens::localJump(lid->get(), (*open)->localPosition(), 1, 1, kLidJumpTime);
+    Tweens::localRotate(lid->get(), (*open)->localRotationZ(), kLidJumpTime);
   }
   for (auto& c : cookiesOf(i))
     if (c) c->gameObject().setActive(true);
@@ -204,6 +205,8 @@ void Level10::closeJar(int i) {
     Tweens::kill(lid->get());
     Tween t = Tweens::localJump(lid->get(), (*closed)->localPosition(), 1, 1, kLidJumpTime)
                   .setDelay(kLidCloseDelay);
+    Tweens::localRotate(lid->get(), (*closed)->localRotationZ(), kLidJumpTime)
+        .setDelay(kLidCloseDelay);
     if (i + 1 < kJars) t.onComplete(nextJar);
   } else if (i + 1 < kJars) {
     // No lid to wait for: the next jar still comes when the lid would have landed.
