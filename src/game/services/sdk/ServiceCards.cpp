@@ -79,9 +79,10 @@ engine::Button* button(GameObject* parent, const std::string& name, const std::s
 }
 
 void remove(engine::Ref<GameObject>& root) {
-  // Without a world (the program ending) there is nothing left to remove.
-  if (engine::World* w = engine::World::current())
-    if (GameObject* go = root.get()) w->destroy(go);
+  // Without a live world (one torn down, or the program ending) there is nothing to remove.
+  if (ServiceQueue::anyWorld())
+    if (engine::World* w = engine::World::current())
+      if (GameObject* go = root.get()) w->destroy(go);
   root.reset();
 }
 

@@ -41,8 +41,20 @@ ServiceQueue& ServiceQueue::get() {
   return w.ensureSystem<ServiceQueue>(w);
 }
 
-ServiceQueue::ServiceQueue(engine::World& world) : world_(world) {}
-ServiceQueue::~ServiceQueue() = default;
+namespace {
+int g_liveQueues = 0;
+}
+
+bool ServiceQueue::anyWorld() {
+  return g_liveQueues > 0;
+}
+
+ServiceQueue::ServiceQueue(engine::World& world) : world_(world) {
+  ++g_liveQueues;
+}
+ServiceQueue::~ServiceQueue() {
+  --g_liveQueues;
+}
 
 void ServiceQueue::post(double seconds, std::string what, std::function<void()> f) {
   if (!f) return;

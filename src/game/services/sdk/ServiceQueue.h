@@ -30,6 +30,9 @@ class ServiceQueue : public engine::System {
  public:
   // Of the current world (installed with the world's modules).
   static ServiceQueue& get();
+  // Some world is alive (its objects can be reached; not so while one is torn down last or the
+  // program ends).
+  static bool anyWorld();
   explicit ServiceQueue(engine::World& world);
   ~ServiceQueue() override;
 
