@@ -381,6 +381,41 @@ TEST_F(LevelKitTest, ACarriedItemStandsUpAndLiesBackUnlessItIsPlaced) {
   }
 }
 
+TEST_F(LevelKitTest, APressWhileTheGameIsPausedStartsNoRubbingAndNoHeldEffect) {
+  GameObject* scene = Templates::instantiateOne(game->world(), "scratch/ScrubStain");
+  ASSERT_TRUE(scene);
+  game->step();
+  GameObject* stain = scene->find("Stain");
+  auto* tool = scene->find("Sponge")->getComponent<PaintDragNew>();
+  ScratchSurface surface{stain->getComponent<RubsheetManager>(), stain->getComponent<Rubsheet>()};
+  kit::scratch::RubStep step;
+  step.tool = tool;
+  kit::scratch::StepSurface s;
+  s.surface = surface;
+  s.atStart = SurfaceInput::Off;
+  s.onPress = SurfaceInput::OnAndScratching;
+  step.surfaces.push_back(s);
+  HeldEffects::Spec spec;
+  spec.particles = tool->thisParticles;
+  step.held = HeldEffects::attach(tool->OnMouseDownEvent, tool->OnMouseUpEvent, spec);
+  kit::scratch::startStep(step);
+  struct Case {
+    const char* name;
+    bool paused;
+  } cases[] = {{"paused by the time-out's offer", true}, {"running", false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gm->isPaused = c.paused;
+    tool->OnMouseDownEvent.invoke();
+    EXPECT_EQ(surface.painter->InputEnabled, !c.paused);
+    EXPECT_EQ(surface.painter->IsScratching, !c.paused);
+    EXPECT_EQ(step.held->running(), !c.paused);
+    tool->OnMouseUpEvent.invoke();
+    EXPECT_FALSE(step.held->running()) << "a release always stops the effects";
+  }
+  gm->isPaused = false;
+}
+
 TEST(LevelKitCounters, PartsCountDownAndEachFinishesOnce) {
   std::vector<int> missing = {2, 1};
   std::vector<bool> done;  // too short: it grows to one entry a part
