@@ -145,10 +145,12 @@ void AdsManager::ShowMaxInterstitial() {
 
 void AdsManager::ShowMRECBanner() {
   if (maxStopped()) return;
+  mrecShown_ = true;
   guarded("medium rectangle show", [this] { Services::mediation().showMRec(MRecAdUnitId); });
 }
 
 void AdsManager::HideMRECBanner() {
+  mrecShown_ = false;
   guarded("medium rectangle hide", [this] { Services::mediation().hideMRec(MRecAdUnitId); });
 }
 

@@ -54,8 +54,11 @@ class AdsManager : public engine::Component {
   void ShowBanner();
   void HideBanner();
   void SelfDestroy();
+  // The game asks for the medium rectangle now (its last show or hide request).
+  bool mrecShown() const { return mrecShown_; }
 
  private:
+  bool mrecShown_ = false;
   static bool maxStopped();
   void subscribe();
   void applySound();
