@@ -84,6 +84,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  transform_->markMoved();
   if (worldPositionStays) {
     transform_->setPosition(wp);
     transform_->setRotationZ(wr);

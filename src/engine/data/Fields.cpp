@@ -164,6 +164,7 @@ void Transform::fields(Fields& f) {
     if (f.has("scale") && f.node()["scale"].is_array() && f.node()["scale"].size() == 2)
       localScale_.z = 1;
   }
+  markMoved();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/Prefs.h"
 #include "engine/platform/Paths.h"
+#include "game/core/Keys.h"
 
 using namespace engine;
 
@@ -44,15 +45,15 @@ std::string SaveSystem::nowText() {
 
 void SaveSystem::start() {
   try {
-    if (Prefs::getInt("OneTimeCheck", 0) == 0) Prefs::setString(DaysPassed, nowText());
-    path = Paths::dataFile("SaveData.json");
+    if (Prefs::getInt(keys::kOneTimeCheck, 0) == 0) Prefs::setString(DaysPassed, nowText());
+    path = Paths::dataFile(keys::kSaveFile);
     if (Files::exists(path)) {
       LoadJSON();
-      if (Prefs::getInt("OneTimeCheck", 0) == 0) DataFields.isOldUser = true;
+      if (Prefs::getInt(keys::kOneTimeCheck, 0) == 0) DataFields.isOldUser = true;
     } else {
       CreateJSON();
     }
-    Prefs::setInt("OneTimeCheck", 1);
+    Prefs::setInt(keys::kOneTimeCheck, 1);
   } catch (const std::exception& e) {
     Log::error(std::string("SaveSystem start-up failed: ") + e.what());
   } catch (...) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/Keys.h"
 #include "game/core/SaveData.h"
 
 namespace spruce {
@@ -14,7 +15,7 @@ class SaveSystem : public engine::Component {
   SPRUCE_COMPONENT(SaveSystem, engine::Component)
 
   static inline engine::Ref<SaveSystem> Instance;
-  static constexpr const char* DaysPassed = "DailyCheckKey";
+  static constexpr const char* DaysPassed = keys::kDailyCheck;
 
   std::string path;
   int VipStarThreshold = 20;

@@ -85,6 +85,7 @@ class Canvas {
   }
   Rgba at(engine::Vec2 p) const { return at(int(p.x), int(p.y)); }
   SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Surface* surface() const { return surface_; }
 
  private:
   engine::World& world_;
