@@ -25,6 +25,7 @@
 #include "engine/platform/Modules.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareTarget.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveSystem.h"
 
@@ -98,6 +99,7 @@ void LevelDraw(benchmark::State& state) {
   constexpr int kW = 540, kH = 960;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  setSoftwareTarget(r, surface);
   Screen::setOutputSize(kW, kH);
   auto& draw = Modules::renderer();
   draw(scene.app().world(), r, kW, kH);  // pictures rasterised and uploaded once
@@ -106,6 +108,7 @@ void LevelDraw(benchmark::State& state) {
     SDL_RenderPresent(r);
   }
   reportTarget(state, 8e-3);
+  setSoftwareTarget(r, nullptr);
   Modules::releaseRenderer(r);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

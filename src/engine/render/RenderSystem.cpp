@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/Text.h"
@@ -267,10 +268,12 @@ SDL_Surface* RenderSystem::capture(World& w, int width, int height) {
   }
   int oldW = Screen::width(), oldH = Screen::height();
   Screen::setOutputSize(width, height);
+  if (!referenceCopies_) setSoftwareTarget(r, surface);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
   if (auto& draw = Modules::renderer()) draw(w, r, width, height);
   SDL_RenderPresent(r);
+  setSoftwareTarget(r, nullptr);
   Modules::releaseRenderer(r);
   SDL_DestroyRenderer(r);
   Screen::setOutputSize(oldW, oldH);
