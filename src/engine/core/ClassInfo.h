@@ -154,7 +154,8 @@ struct Registrar {
       ::engine::ClassInfo i;                                            \
       i.name = #Type;                                                   \
       i.base = &Type::Super::staticClass();                             \
-      i.create = &::engine::detail::createComponent<Type>;              \
+      if constexpr (!std::is_abstract_v<Type>)                          \
+        i.create = &::engine::detail::createComponent<Type>;            \
       i.hooks = ::engine::detail::hooksOf<Type, ::engine::Component>(); \
       [[maybe_unused]] ::engine::Methods<Type> m(i);                    \
       __VA_ARGS__                                                       \

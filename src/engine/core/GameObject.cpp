@@ -138,6 +138,10 @@ Component* GameObject::addComponent(const ClassInfo& type) {
     return nullptr;
   }
   std::unique_ptr<Component> c(type.create());
+  if (!c) {
+    Log::error("addComponent: '" + type.name + "' cannot be created");
+    return nullptr;
+  }
   c->gameObject_ = this;
   Component* raw = c.get();
   world_->registerComponent(raw);

@@ -23,6 +23,7 @@ class SaveSystem : public engine::Component {
   SaveDataFields DataFields;
 
   void fields(engine::Fields& f) override;
+  void validate(std::vector<std::string>& problems) const override;
   void awake() override;
   void start() override;
   void onApplicationPause(bool paused) override;
@@ -45,6 +46,11 @@ class SaveSystem : public engine::Component {
  private:
   bool firstPlayed(int n) const;
   bool saveBlocked_ = false;  // the file on disk could not be read or moved aside
+  // The record's slots as the template gives them, before the file is read: a save with fewer
+  // slots is padded from these, never from blank entries that would lose the VIP gates.
+  std::vector<LevelSaveData> initialLevels_;
+  // A save may have as many slots as the record or as the game expects, whichever is more.
+  size_t slotLimit() const;
 };
 
 }  // namespace spruce
