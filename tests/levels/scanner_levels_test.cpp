@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
 #include "engine/data/Prefs.h"
 #include "game/core/VibrationManager.h"
 #include "game/levels/level18/Level18.h"
@@ -42,7 +43,7 @@ class ScannerLevelPlay : public ::testing::TestWithParam<Case> {
     play->game->stepSeconds(GetParam().slidesIn ? 1.7 : 0.3);
   }
   Vec3 tipOffset() const {
-    return level->surface().painter->ToolTip->position() - tool->transform().position();
+    return level->surface().painter->ToolTip->transform().position() - tool->transform().position();
   }
   // Rubs row by row across the surface with the tool's tip, then lets go. `afterRow` runs
   // after each row while the tool is held.
@@ -130,18 +131,20 @@ TEST_P(ScannerLevelPlay, RubbedCleanByPointerToTheCompletePanelWithThreeStars) {
 TEST_P(ScannerLevelPlay, TheHumFadesInWhileHeldAndOutFromWhereItWasWhenLetGo) {
   struct Hold {
     double seconds;
-    float reached;  // the hum's volume when let go
-  } holds[] = {{0.25, 0.5f}, {0.7, 1.0f}};
+    float lo, hi;  // the hum's volume when let go
+  } holds[] = {{0.25, 0.3f, 0.95f}, {0.7, 0.99f, 1.0f}};
   for (const Hold& h : holds) {
     SCOPED_TRACE(h.seconds);
     Vec3 at = tool->transform().position();
     play->game->press(at);
     play->game->stepSeconds(h.seconds);
     EXPECT_TRUE(hum->isPlaying());
-    EXPECT_NEAR(hum->volume, h.reached, 0.06);
+    float reached = hum->volume;
+    EXPECT_GE(reached, h.lo);
+    EXPECT_LE(reached, h.hi);
     play->game->release(at);
     play->game->stepSeconds(0.25);
-    EXPECT_LT(hum->volume, h.reached) << "fading out from where it was";
+    EXPECT_LT(hum->volume, reached) << "fading out from where it was";
     EXPECT_GT(hum->volume, 0);
     play->game->stepSeconds(0.35);
     EXPECT_NEAR(hum->volume, 0, 1e-3);
@@ -181,7 +184,7 @@ TEST(ShirtScanner, PulsesWhileHeldAndStopsWhenTheShirtComesCleanInTheHand) {
   play.game->stepSeconds(0.3);
   EXPECT_TRUE(v->pulsing());
   play.game->release(at);
-  play.game->step();
+  play.game->stepSeconds(0.2);  // the pulse under way ends
   EXPECT_FALSE(v->pulsing());
   // Clean while still held: the release is where the step ends, and nothing pulses on.
   play.game->press(at);

@@ -152,10 +152,13 @@ def art_stamp():
 
 def shirt_card(w, h, stained, extra=()):
     body = T.card(w, h, WALL)
-    body += group(shirt_shapes(), "translate(%s %s) scale(%s)" % (f(w * 0.5 - 230 * 1.25), f(h * 0.14), f(1.25)))
+    sc = w * 0.8 / SHIRT_W
+    x0, y0 = w * 0.5 - SHIRT_W / 2.0 * sc, h * 0.12
+    body += group(shirt_shapes(), "translate(%s %s) scale(%s)" % (f(x0), f(y0), f(sc)))
     if stained:
+        # The stain picture sits 30 units in from the shirt picture's top left corner.
         body += group(stains(DIRT_W, DIRT_H, 5, 12, 1.2, STAIN_SPOTS),
-                      "translate(%s %s) scale(1.25)" % (f(w * 0.5 - 200 * 1.25), f(h * 0.14 + 30)))
+                      "translate(%s %s) scale(%s)" % (f(x0 + 30 * sc), f(y0 + 30 * sc), f(sc)))
     return body + list(extra)
 
 

@@ -170,7 +170,9 @@ TEST_F(LevelTemplateChecks, ShippedLevelsPassAndEachDamageIsNamed) {
        [](Json& j) { component(j, "toolHum", "AudioSource")["loop"] = false; },
        "ScannerSource must loop"},
       {"a hum the game cannot silence", "Level18",
-       [](Json& j) { component(j, "level", "Level18")["DisableSfxOnCompleteFail"] = Json::array(); },
+       [](Json& j) {
+         component(j, "level", "Level18")["DisableSfxOnCompleteFail"] = Json::array();
+       },
        "'toolHum' is missing from DisableSfxOnCompleteFail"},
   };
   for (const char* level : {"Level1", "Level5", "Level10", "Level18", "Level21"}) {
