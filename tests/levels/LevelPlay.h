@@ -78,7 +78,7 @@ class LevelPlay {
   void tapRestartOnCompletePanel() { game->tapScreen({540 - 230, 960 + 520}); }
 
   std::string shot(const std::string& name) {
-    std::string p = "/tmp/spruce-" + name + ".png";
+    std::string p = shotPath(name);
     EXPECT_TRUE(game->screenshot(p)) << p;
     return p;
   }

@@ -25,17 +25,8 @@ class Level10Play : public ::testing::Test {
     level = play->level<Level10>();
     ASSERT_TRUE(level) << "slot 9 plays Level10";
   }
-  std::vector<Ref<Transform>>& cookiesOf(int jar) {
-    return jar == 0   ? level->Bottle1Cookies
-           : jar == 1 ? level->Bottle2Cookies
-                      : level->Bottle3Cookies;
-  }
-  Transform* jarOf(int jar) {
-    return (jar == 0   ? level->CookieBottle1
-            : jar == 1 ? level->CookieBottle2
-                       : level->CookieBottle3)
-        .get();
-  }
+  std::vector<Ref<Transform>>& cookiesOf(int jar) { return level->jars[size_t(jar)].cookies; }
+  Transform* jarOf(int jar) { return level->jars[size_t(jar)].bottle.get(); }
   bool jarReady(int jar) { return cookiesOf(jar)[0]->gameObject().activeInHierarchy(); }
   // Until the jar has arrived and shown its cookies, and a moment more (a finger is not that
   // quick).
@@ -88,7 +79,7 @@ TEST_F(Level10Play, TwentyOneCookiesByPointerToTheCompletePanelWithThreeStars) {
   EXPECT_FALSE(jarReady(1));
   play->stepUntil([&] { return play->now() >= drop + 3.1; }, 3);
   EXPECT_TRUE(jarReady(1));
-  EXPECT_EQ(level->CookiePlaced1, 7);
+  EXPECT_EQ(level->jars[0].placed, 7);
 
   fillJar(1);
   ASSERT_TRUE(waitForJar(2));
@@ -154,7 +145,7 @@ TEST_F(Level10Play, ACookieOffItsJarOrOverAnotherGoesBackAndCountsNothing) {
   EXPECT_FALSE(c->gameObject().getComponent<Lvl10ItemPlace>()->isPlaced);
   // And it can still go in afterwards.
   dropCookie(0, 0);
-  EXPECT_EQ(level->CookiePlaced1, 1);
+  EXPECT_EQ(level->jars[0].placed, 1);
 }
 
 TEST_F(Level10Play, TwoDropsWithinHalfASecondBothTakeTheLaterCount) {
@@ -191,14 +182,14 @@ TEST_F(Level10Play, BadNumbersFromOutsideAreRefusedWithoutHarm) {
   BasicDrag* d = cookiesOf(0)[0]->gameObject().getComponent<BasicDrag>();
   level->ItemPlaced(d, 7);
   EXPECT_EQ(level->itemsPlaced, 1);
-  EXPECT_EQ(level->CookiePlaced1 + level->CookiePlaced2 + level->CookiePlaced3, 0);
+  EXPECT_EQ(level->jars[0].placed + level->jars[1].placed + level->jars[2].placed, 0);
   EXPECT_FALSE(d->canDrag);
   level->ItemPlaced(nullptr, 0);
   EXPECT_EQ(level->itemsPlaced, 1);
   // Once every cookie is in, a further drop changes nothing.
   level->itemsDone = true;
   level->ItemPlaced(cookiesOf(0)[1]->gameObject().getComponent<BasicDrag>(), 0);
-  EXPECT_EQ(level->CookiePlaced1, 0);
+  EXPECT_EQ(level->jars[0].placed, 0);
   EXPECT_EQ(level->itemsPlaced, 1);
 }
 

@@ -24,6 +24,17 @@ std::string testAssets() {
   return SPRUCE_TEST_ASSETS_DIR;
 }
 
+std::string shotPath(const std::string& name) {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "no-test";
+  for (char& c : test)
+    if (c == '/') c = '_';  // parameterised names
+  fs::path dir = fs::temp_directory_path() / "spruce-shots" / test;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  return (dir / (name + ".png")).string();
+}
+
 TempDir::TempDir() {
   std::random_device rd;
   auto base = fs::temp_directory_path();

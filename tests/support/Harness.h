@@ -77,6 +77,11 @@ class Game {
   std::string error_;
 };
 
+// Where a test keeps a screenshot: `name`.png in a folder of its own under the system's
+// temporary folder (spruce-shots/<suite>.<test>/), made on first use and kept after the run so
+// the picture can be looked at. Two tests never write over each other's pictures.
+std::string shotPath(const std::string& name);
+
 // Folder of the game's assets and of the test assets.
 std::string gameAssets();
 std::string testAssets();

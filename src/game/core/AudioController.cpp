@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
 #include "engine/data/Prefs.h"
+#include "game/core/Keys.h"
 
 namespace spruce {
 
@@ -29,8 +30,8 @@ void AudioController::start() {
 
 void AudioController::SetupThings() {
   const auto& mixer = MainMixer ? MainMixer : engine::AudioMixer::main();
-  mixer->setFloat("music", engine::Prefs::getFloat("MusicVolume", 0));
-  mixer->setFloat("sfx", engine::Prefs::getFloat("SfxVolume", 0));
+  mixer->setFloat("music", engine::Prefs::getFloat(keys::kMusicVolume, 0));
+  mixer->setFloat("sfx", engine::Prefs::getFloat(keys::kSfxVolume, 0));
 }
 
 void AudioController::PlaySfx(int sfxSourceIndex, int clipIndex, float delay) {

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/AudioController.h"
 #include "game/core/DragSupport.h"
+#include "game/core/Safely.h"
 
 using namespace engine;
 
@@ -136,24 +137,29 @@ void BasicDrag::HandleDragging() {
 
 void BasicDrag::onPointerUp() {
   // A release counts only for a press this item accepted and still holds: a press refused
-  // during a coffee break, or a drag the game ended (time-out, complete), releases nothing.
+  // during a coffee break, or a hold the game already ended (time-out, complete), releases
+  // nothing.
   if (!pressAccepted_) return;
   pressAccepted_ = false;
   if (!isDragging) return;
+  // Every other release of a held item ends the hold, whatever the level changed meanwhile, so
+  // nothing stays stuck to the finger with the pop-ups refused.
   if (drag::gamePaused()) {
-    if (!canDrag) return;
-    try {
+    if (canDrag) {
       Tweens::kill(&transform());
-      if (canCallMouseUpWhenGamePaused) OnMouseUpEvent.invoke();
-    } catch (...) {
+      if (canCallMouseUpWhenGamePaused)
+        safely("release while paused", [this] { OnMouseUpEvent.invoke(); });
     }
-    // The drag ends where it is, without a return, so nothing stays stuck to the finger.
-    ResetState();
-    restoreSortingOrders();
+    letGo();
     return;
   }
-  if (isPlacedCannotMove || !canDrag) return;
+  if (isPlacedCannotMove || !canDrag) {
+    letGo();
+    return;
+  }
   if (canCallComplete) {
+    // Let go first, so the order and scale the level's completion gives the item stand.
+    letGo();
     CompleteEvent.invoke();
     canCallComplete = false;
     return;
@@ -163,6 +169,20 @@ void BasicDrag::onPointerUp() {
   OnDragEnd();
   ChildReset();
   OnMouseUpEvent.invoke();
+}
+
+void BasicDrag::endHold() {
+  if (!isDragging) return;
+  letGo();
+  drag::stopHoldVibration();
+}
+
+void BasicDrag::letGo() {
+  ResetState();
+  restoreSortingOrders();
+  if (canScaleIncrease) Tweens::scale(&transform(), startScale, ChildAnimateSpeed);
+  drag::poseChildBack(Child.get(), {ChildStartPosition, ChildStartRotation, ChildStartScale},
+                      ChildAnimateSpeed);
 }
 
 void BasicDrag::restoreSortingOrders() {

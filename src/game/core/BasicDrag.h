@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "game/core/HeldThing.h"
 
 namespace engine {
 class Camera;
@@ -21,7 +22,7 @@ namespace spruce {
 // Lets the player pick up a level item with one finger, carry it inside a clamp box and let it
 // go; on release it tweens home unless the level says otherwise. Placement is the level's
 // business: its detectors listen to the events here and flip the public flags.
-class BasicDrag : public engine::Component {
+class BasicDrag : public engine::Component, public HeldThing {
   SPRUCE_COMPONENT(BasicDrag, engine::Component)
 
   static inline engine::Ref<BasicDrag> instance;
@@ -68,6 +69,10 @@ class BasicDrag : public engine::Component {
   void OnDragStart();
   void HandleDragging();
   void ChildReset();
+  bool isHeld() const override { return isDragging; }
+  // The item is let go where it is and a haptic pulse stops.
+  void endHold() override;
+  const engine::GameObject& heldObject() const override { return gameObject(); }
 
   // The pointer as a world point at the item's home depth.
   engine::Vec3 pointerWorldPoint() const;
@@ -75,6 +80,10 @@ class BasicDrag : public engine::Component {
  private:
   engine::Routine Exec();
   void restoreSortingOrders();
+  // Lets go where the item is: the drag state, sorting orders, scale and child pose come back;
+  // nothing returns it home or places it, and no release event is raised. A tween that a level
+  // runs on the item (into its slot) goes on.
+  void letGo();
   bool pressRefused() const;
 
   engine::Vec3 offset;

@@ -38,6 +38,11 @@ void CameraZooming::start() {
   defaultPosition = targetCamera->transform().position();
 }
 
+void CameraZooming::onDisable() {
+  // Routines end with their object's deactivation, not with the component's own switch.
+  if (!gameObject().activeInHierarchy()) isZooming = false;
+}
+
 void CameraZooming::ZoomTo(engine::Vec3 targetPos, float FOV_target) {
   if (!targetCamera) {
     engine::Log::error("CameraZooming on '" + gameObject().name + "': no camera to zoom");

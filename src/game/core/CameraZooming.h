@@ -27,6 +27,8 @@ class CameraZooming : public engine::Component {
   void fields(engine::Fields& f) override;
   void awake() override;
   void start() override;
+  // Deactivating the object ends the zoom routine mid-way; the next zoom must not be ignored.
+  void onDisable() override;
 
   // From where the camera is now.
   void ZoomTo(engine::Vec3 targetPos, float FOV_target);

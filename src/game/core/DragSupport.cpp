@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
+#include "game/core/Safely.h"
+#include "game/core/VibrationManager.h"
 #include "game/services/AdCaller.h"
 
 using namespace engine;
@@ -28,11 +30,11 @@ bool gamePaused() {
 }
 
 bool coffeeBreakOn() {
-  try {
-    if (AdCaller* a = AdCaller::instance.get(); a && a->coffeeBreakOn()) return true;
-  } catch (...) {
-  }
-  return false;
+  bool on = false;
+  safely("coffee-break check", [&on] {
+    if (AdCaller* a = AdCaller::instance.get()) on = a->coffeeBreakOn();
+  });
+  return on;
 }
 
 bool pointerFrozen() {
@@ -79,6 +81,10 @@ void poseChildBack(Transform* child, const ChildPose& pose, float seconds) {
   Tweens::localMove(child, pose.position, seconds);
   Tweens::localRotate(child, pose.rotation, seconds);
   Tweens::scale(child, pose.scale, seconds);
+}
+
+void stopHoldVibration() {
+  if (VibrationManager* v = VibrationManager::instance.get()) v->StopVibration();
 }
 
 }  // namespace spruce::drag

@@ -45,5 +45,7 @@ struct ChildPose {
 void poseChildLike(engine::Transform* child, engine::Transform* target, float seconds);
 // Tweens `child` back to `pose` over `seconds`.
 void poseChildBack(engine::Transform* child, const ChildPose& pose, float seconds);
+// A held tool's haptic pulse stops with the hold that the game ends.
+void stopHoldVibration();
 
 }  // namespace spruce::drag

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
+#include "game/core/Safely.h"
 
 using namespace engine;
 
@@ -42,10 +43,9 @@ void CompletionHeart::ShowCompletionHeart() {
       if (ref) Tweens::scale(t, 0.0f, 0.2f).setDelay(0.5f);
     });
   }
-  try {
+  safely("step-done sound", [] {
     if (AudioController* a = AudioController::instance.get()) a->PlaySfx(3, 5, 0);
-  } catch (...) {
-  }
+  });
 }
 
 void ChangeMaterialOffset::fields(Fields& f) {

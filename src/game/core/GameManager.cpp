@@ -1,33 +1,35 @@
+// The game scene's controller: registration, template fields, lifecycle, and the end of a play
+// (Complete, the complete panel with its stars, Fail), the level's held things and sounds.
 #include "game/core/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/Fields.h"
-#include "engine/data/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
-#include "game/core/AudioController.h"
-#include "game/core/BasicDrag.h"
+#include "game/core/GameManagerParts.h"
+#include "game/core/GameRules.h"
+#include "game/core/HeldThing.h"
+#include "game/core/Keys.h"
 #include "game/core/LevelData.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/Statics.h"
-#include "game/core/VibrationManager.h"
-#include "game/frontend/LoadingManager.h"
-#include "game/levels/level12/Lvl12TapPainter.h"
-#include "game/scratch/PaintDragNew.h"
 #include "game/services/AdCaller.h"
 #include "game/services/AdsManager.h"
-#include "game/services/RemoteManager.h"
 
 using namespace engine;
 
 namespace spruce {
+
+using gm::isActive;
+using gm::playSfx;
+using gm::setActive;
 
 SPRUCE_REGISTER(GameManager, m("EnableMainBtns", &GameManager::EnableMainBtns);
                 m("Complete", &GameManager::Complete);
@@ -46,46 +48,12 @@ SPRUCE_REGISTER(GameManager, m("EnableMainBtns", &GameManager::EnableMainBtns);
                 m("CloseRateUs", &GameManager::CloseRateUs); m("Skip", &GameManager::Skip);
                 m("SkipDirectly", &GameManager::SkipDirectly); m("Revive", &GameManager::Revive);
                 m("Hint", &GameManager::Hint); m("AddMoreTimer", &GameManager::AddMoreTimer);
-                m("SkipReward1SecDelay", &GameManager::SkipReward1SecDelay);
-                m("SkipDirectlyReward1SecDelay", &GameManager::SkipDirectlyReward1SecDelay);
-                m("ReviveReward1SecDelay", &GameManager::ReviveReward1SecDelay);
-                m("HintReward1SecDelay", &GameManager::HintReward1SecDelay);
-                m("AddMoreTimerReward1SecDelay", &GameManager::AddMoreTimerReward1SecDelay);
-                m("CompleteInnerAfterSkip", &GameManager::CompleteInner);
                 m("Next", &GameManager::Next); m("NextWithoutAd", &GameManager::NextWithoutAd);
                 m("Home", &GameManager::Home); m("HomeFromPause", &GameManager::HomeFromPause);
                 m("HomeFromFail", &GameManager::HomeFromFail);
                 m("HomeFromComplete", &GameManager::HomeFromComplete);
                 m("RestartFromFail", &GameManager::RestartFromFail);
                 m("RestartFromComplete", &GameManager::RestartFromComplete);)
-
-namespace {
-constexpr int kLevelCount = 34;
-
-void setActive(const Ref<GameObject>& g, bool on) {
-  if (GameObject* o = g.get()) o->setActive(on);
-}
-bool isActive(const Ref<GameObject>& g) {
-  return g && g->activeSelf();
-}
-
-template <class F>
-void swallow(const char* what, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::warning(std::string(what) + " failed: " + e.what());
-  } catch (...) {
-    Log::warning(std::string(what) + " failed");
-  }
-}
-
-void playSfx(int source, int clip) {
-  swallow("sound", [&] {
-    if (AudioController* a = AudioController::instance.get()) a->PlaySfx(source, clip, 0);
-  });
-}
-}  // namespace
 
 void GameManager::fields(Fields& f) {
   Super::fields(f);
@@ -134,107 +102,6 @@ void GameManager::start() {
   startRoutine(startSequence());
 }
 
-Routine GameManager::startSequence() {
-  Time::setTargetFrameRate(60);
-  Statics::RecordFirstStartEvents();
-  showMrec(false);
-  LoadLevel();
-  if (SaveSystem* s = SaveSystem::Instance.get()) s->DataFields.isInGameplay = true;
-  co_return;
-}
-
-int GameManager::playedSlot() const {
-  SaveSystem* s = SaveSystem::Instance.get();
-  if (!s) return 0;
-  int slot = s->DataFields.levelToPlay;
-  int count = int(s->DataFields.totalLevels.size());
-  return (slot >= 0 && slot < count) ? slot : 0;
-}
-
-int GameManager::GiveLevelAccordingToFirebase() {
-  int slot = SaveSystem::Instance ? SaveSystem::Instance->DataFields.levelToPlay : 0;
-  try {
-    if (!RemoteManager::Instance) throw std::runtime_error("no remote manager");
-    const auto& levels = RemoteManager::Instance->LevelList().Levels;
-    int n = levels.at(size_t(slot));
-    if (n < 1 || n > kLevelCount) {
-      Log::warning("Remote level order names level " + std::to_string(n) + " for slot " +
-                   std::to_string(slot) + "; playing level " + std::to_string(slot + 1));
-      return slot + 1;
-    }
-    return n;
-  } catch (...) {
-    return slot + 1;
-  }
-}
-
-void GameManager::LoadLevel() {
-  SaveSystem* save = SaveSystem::Instance.get();
-  if (save) {
-    auto& d = save->DataFields;
-    if (d.levelToPlay >= int(d.totalLevels.size()) || d.levelToPlay < 0) {
-      Log::warning("The saved slot " + std::to_string(d.levelToPlay) + " is past the " +
-                   std::to_string(d.totalLevels.size()) + " slots; playing slot 0");
-      d.levelToPlay = 0;
-    }
-  }
-  levelStartTime = float(Time::time());
-  currentLevelNo = GiveLevelAccordingToFirebase();
-
-  std::string path = "Levels/Level" + std::to_string(currentLevelNo);
-  std::string why;
-  auto tpl = Template::load(path, &why);
-  if (!tpl && save && save->DataFields.levelToPlay != 0) {
-    Log::error("Level template " + path + " is missing (" + why + "); playing slot 0");
-    save->DataFields.levelToPlay = 0;
-    currentLevelNo = GiveLevelAccordingToFirebase();
-    path = "Levels/Level" + std::to_string(currentLevelNo);
-    tpl = Template::load(path, &why);
-  }
-  GameObject* root = nullptr;
-  if (tpl) root = Templates::instantiateOne(world(), *tpl);
-  if (!root) {
-    Log::error("Level template " + path + " could not be loaded" + (why.empty() ? "" : ": " + why));
-  } else {
-    LevelData* level = root->getComponent<LevelData>();
-    if (!level) Log::error("Level template " + path + " has no level component on its root");
-    Temp = level;
-    currentLevel = level;
-  }
-
-  bool timeSet = false;
-  try {
-    if (!RemoteManager::Instance) throw std::runtime_error("no remote manager");
-    int t = RemoteManager::Instance->TimerList().Times.at(size_t(currentLevelNo - 1));
-    if (t > 0) {
-      timeLeft = t;
-      timeSet = true;
-    } else {
-      Log::warning("Remote time " + std::to_string(t) + " s for level " +
-                   std::to_string(currentLevelNo) + " is not a time; using the level's own");
-    }
-  } catch (...) {
-  }
-  if (!timeSet) {
-    if (LevelData* l = currentLevel.get()) {
-      timeLeft = l->levelTime;
-    } else {
-      Log::error("Level Data Not Found For Timer");
-      timeLeft = 180;
-    }
-  }
-  timerRoutine_ = startRoutine(StartTimer());
-  RecordLevelStartEvent();
-  if (save && playedSlot() < int(save->DataFields.totalLevels.size()) &&
-      save->DataFields.totalLevels[size_t(playedSlot())].hintGiven)
-    setActive(HintBtnAd, false);
-  if (currentLevelNo == 29 && Prefs::getInt("RateUsStatus", 0) == 0) {
-    Prefs::setInt("RateUsStatus", 1);
-    RateUsState(true);
-  }
-  StepNumber = 1;
-}
-
 std::string GameManager::timerText(int seconds) {
   if (seconds < 0) seconds = 0;
   // The hours component of a time span (days are not shown).
@@ -247,69 +114,20 @@ std::string GameManager::timerText(int seconds) {
   return buf;
 }
 
-void GameManager::setTimerText(int seconds) {
-  if (Text* t = TimerTxt.get()) t->text = timerText(seconds);
-}
-
-Routine GameManager::StartTimer() {
-  while (true) {
-    if (isComplete) co_return;
-    if (isPaused || !isTimerStarted) {
-      setTimerText(timeLeft);
-      co_await wait1sec;
-      continue;
-    }
-    timeLeft -= 1;
-    int t = timeLeft;
-    if (t == 10 && !vibrationGiven) {
-      vibrationGiven = true;
-      swallow("haptics", [] {
-        if (VibrationManager* v = VibrationManager::instance.get()) {
-          v->HeavyImpact();
-          v->VibrationCore();
-        }
-      });
-      if (GameObject* b = TimerBtn.get()) {
-        Tweens::kill(&b->transform());
-        b->transform().setLocalScale({1, 1, 1});
-        Tweens::scale(&b->transform(), 1.15f, 0.4f).setLoops(-1, LoopType::Yoyo);
-      }
-    }
-    if (t < 4) vibrationGiven = false;
-    if (t <= 10) playSfx(2, 0);
-    if (t <= 0 && !isComplete) {
-      timeLeft = 0;
-      ReviveState(true);
-      setSfxSources(false);
-      releaseDrags();
-      co_return;
-    }
-    setTimerText(t);
-    co_await wait1sec;
-  }
-}
-
 void GameManager::EnableMainBtns() {
   for (auto& b : MainBtns) setActive(b, true);
   isTimerStarted = true;
 }
 
-void GameManager::stopTimerPulse() {
-  if (GameObject* b = TimerBtn.get()) {
-    Tweens::kill(&b->transform());
-    b->transform().setLocalScale({1, 1, 1});
-  }
-}
-
 void GameManager::showMrec(bool show) {
-  swallow("medium rectangle", [show] {
+  safely("medium rectangle", [show] {
     if (AdsManager* a = AdsManager::instance.get())
       show ? a->ShowMRECBanner() : a->HideMRECBanner();
   });
 }
 
 void GameManager::requestInterstitial() {
-  swallow("interstitial", [] {
+  safely("interstitial", [] {
     if (AdCaller* a = AdCaller::instance.get()) a->ShowIntersitial();
   });
 }
@@ -333,49 +151,32 @@ void GameManager::muteSfxSources(bool mute) {
 
 void GameManager::releaseDrags() {
   if (!currentLevel) return;
-  for (auto& d : currentLevel->AllDrags) {
-    if (!d) break;
-    d->isDragging = false;
-  }
-  for (auto& d : currentLevel->AllDrags2) {
-    if (!d) break;
-    d->isDragging = false;
-  }
-  for (auto& d : currentLevel->AllDrags3) {
-    if (!d) break;
-    d->isDragging = false;
-  }
+  for (const LevelData::HeldList& list : currentLevel->heldLists())
+    for (HeldThing* thing : list.things) {
+      if (!thing) break;
+      thing->endHold();
+    }
 }
 
 bool GameManager::checkForDrag() const {
   if (!currentLevel) return false;
-  for (auto& d : currentLevel->AllDrags) {
-    if (!d) break;
-    if (d->isDragging && d->gameObject().activeSelf()) return true;
-  }
-  for (auto& d : currentLevel->AllDrags2) {
-    if (!d) break;
-    if (d->isDragging && d->gameObject().activeSelf()) return true;
-  }
-  for (auto& d : currentLevel->AllDrags3) {
-    if (!d) return false;
-    if (d->isDragging) return true;
-  }
+  for (const LevelData::HeldList& list : currentLevel->heldLists())
+    for (HeldThing* thing : list.things) {
+      if (!thing) {
+        if (list.emptyEntryEndsCheck) return false;
+        break;
+      }
+      if (thing->isHeld() && (!list.countsOnlyActiveObjects || thing->heldObject().activeSelf()))
+        return true;
+    }
   return false;
 }
 
-void GameManager::closeOpenPopUps() {
-  if (isActive(SkipPanel)) SkipState(false);
-  if (isActive(TimerPanel)) TimerState(false);
-  if (isActive(HintPanel)) HintState(false);
-  if (isActive(HintRewardPanel)) HintRewardState(false);
-  if (isActive(PausePanel)) PauseState(false);
-}
-
 void GameManager::Complete() {
-  // A level finishes once per play, however often its last step fires.
-  if (completeCalled_) return;
-  completeCalled_ = true;
+  // A play ends once: a level's last step firing twice, or a win after the play failed, does
+  // nothing.
+  if (ended()) return;
+  markWon();
   isComplete = true;
   isPaused = true;
   if (GraphicRaycaster* r = MainPanelGraphicRaycaster.get()) r->setEnabled(false);
@@ -390,7 +191,7 @@ Routine GameManager::completionRoutine() {
   playSfx(2, 4);
   setActive(CompleteParticles, true);
   co_await wait(1.0);
-  if (currentLevelNo > 1) requestInterstitial();
+  if (currentLevelNo >= rules::kFirstLevelWithInterstitials) requestInterstitial();
   closeOpenPopUps();
   co_await wait(1.0);
   CompleteInner();
@@ -403,7 +204,7 @@ void GameManager::DisableDragsOnComplete() {
 
 void GameManager::LevelUpdate() {
   if (SaveSystem* s = SaveSystem::Instance.get())
-    Progression::levelUpdate(s->DataFields, s->VipStarThreshold);
+    Progression::levelUpdate(s->DataFields, playedSlot(), s->VipStarThreshold);
 }
 
 void GameManager::CompleteInner() {
@@ -421,27 +222,35 @@ void GameManager::CompleteInner() {
     if (isSkipped) {
       r.starsAchieved = std::max(r.starsAchieved, 1);
       shown = 1;
-    } else if (r.hintGiven || timerGiven) {
+    } else if ((ended() ? hintAtWin_ : r.hintGiven) || timerGiven) {
       r.starsAchieved = std::max(r.starsAchieved, 2);
       shown = 2;
     } else {
       r.starsAchieved = 3;
     }
   }
+  saveProgress();
   for (int i = 0; i < int(Stars.size()); ++i)
     if (i < shown) setActive(Stars[size_t(i)], true);
   for (auto& t : CompleteTitles) setActive(t, false);
   if (shown - 1 < int(CompleteTitles.size())) setActive(CompleteTitles[size_t(shown - 1)], true);
   setSfxSources(false);
   closeOpenPopUps();
+  recordPlaytime();
+}
+
+void GameManager::recordPlaytime() {
+  // Whole seconds since the template's load, pauses included.
   levelEndTime = float(Time::time());
-  swallow("analytics", [this] {
-    Statics::GA_DesignEventValue("NewPlaytime_lvl" + std::to_string(currentLevelNo),
+  safely("play-time event", [this] {
+    Statics::GA_DesignEventValue(keys::kPlaytimePrefix + std::to_string(currentLevelNo),
                                  std::trunc(levelEndTime - levelStartTime));
   });
 }
 
 void GameManager::Fail() {
+  if (ended()) return;
+  ending_ = Ending::Failed;
   showMrec(true);
   isPaused = true;
   setActive(FailPanel, true);
@@ -463,340 +272,17 @@ void GameManager::RecordLevelFailEvent() {
   Statics::RecordLevelEventOnce(Statics::LevelEvent::Fail, currentLevelNo);
 }
 
-// Pop-ups ------------------------------------------------------------------------------------
-
-void GameManager::clickFeedback() {
-  swallow("click", [] {
-    if (AudioController* a = AudioController::instance.get()) a->PlayUiClickSfx();
-  });
-  swallow("haptics", [] {
-    if (VibrationManager* v = VibrationManager::instance.get()) v->MediumImpact();
-  });
-}
-
-void GameManager::openPopUp(const Ref<GameObject>& panel, const Ref<GameObject>& body) {
-  setActive(panel, true);
-  if (GameObject* b = body.get()) {
-    Tweens::kill(&b->transform());
-    b->transform().setLocalScale({0, 0, 1});
-    Tweens::scale(&b->transform(), 1.0f, 0.5f).setEase(Ease::OutBack);
-  }
-  isPaused = true;
-}
-
-void GameManager::closePopUp(const Ref<GameObject>& panel, const Ref<GameObject>& body,
-                             std::function<void()> whenClosed) {
-  GameObject* b = body.get();
-  if (!b) {
-    setActive(panel, false);
-    if (whenClosed) whenClosed();
-    return;
-  }
-  Tweens::kill(&b->transform());
-  b->transform().setLocalScale({1, 1, 1});
-  Ref<GameObject> p = panel;
-  Tweens::scale(&b->transform(), 0.0f, 0.5f).setEase(Ease::InBack).onComplete([p, whenClosed] {
-    if (whenClosed) whenClosed();
-    setActive(p, false);
-  });
-}
-
-void GameManager::popUpState(const Ref<GameObject>& panel, const Ref<GameObject>& body,
-                             const PopUpRule& rule, bool open, const std::function<void()>& onOpen,
-                             const std::function<void()>& whenClosed) {
-  if (rule.refusedWhileHeld && checkForDrag()) return;
-  if (rule.click) clickFeedback();
-  if (open) {
-    openPopUp(panel, body);
-    if (onOpen) onOpen();
-    if (rule.mrec) showMrec(true);
-    return;
-  }
-  Ref<GameManager> self = this;
-  bool resumeWhenClosed = rule.resumeWhenClosed;
-  closePopUp(panel, body, [self, resumeWhenClosed, whenClosed] {
-    if (!self) return;
-    if (resumeWhenClosed && !self->isComplete) self->isPaused = false;
-    if (whenClosed) whenClosed();
-  });
-  if (!rule.resumeWhenClosed && !isComplete) isPaused = false;
-  if (rule.mrec) showMrec(false);
-}
-
-// How each pop-up opens and closes: refused while an item is held, click sound and haptic,
-// medium rectangle, and whether play resumes at once or when the body has shrunk.
-namespace {
-constexpr GameManager::PopUpRule kSkipRule{true, true, true, true};
-constexpr GameManager::PopUpRule kPauseRule{true, true, true, true};
-constexpr GameManager::PopUpRule kTimerRule{true, true, true, false};
-constexpr GameManager::PopUpRule kHintRule{false, false, true, false};
-constexpr GameManager::PopUpRule kReviveRule{false, false, true, true};
-constexpr GameManager::PopUpRule kRateUsRule{false, false, false, false};
-}  // namespace
-
-void GameManager::SkipState(bool open) {
-  popUpState(SkipPanel, SkipPopUp, kSkipRule, open);
-}
-
-void GameManager::PauseState(bool open) {
-  Ref<GameManager> self = this;
-  popUpState(
-      PausePanel, PausePopUp, kPauseRule, open, [this] { muteSfxSources(true); },
-      [self] {
-        if (self) self->muteSfxSources(false);
-      });
-}
-
-void GameManager::TimerState(bool open) {
-  popUpState(TimerPanel, TimerPopUp, kTimerRule, open);
-}
-void GameManager::HintState(bool open) {
-  popUpState(HintPanel, HintPopUp, kHintRule, open);
-}
-void GameManager::HintRewardState(bool open) {
-  popUpState(HintRewardPanel, HintRewardPopUp, kHintRule, open);
-}
-void GameManager::RateUsState(bool open) {
-  popUpState(RateUsPanel, RateUsPopUp, kRateUsRule, open);
-}
-
-void GameManager::ReviveState(bool open) {
-  stopRoutine(revCo);
-  revCo = {};
-  Ref<GameManager> self = this;
-  Ref<GameObject> panel = RevivePanel;
-  popUpState(
-      RevivePanel, RevivePopUp, kReviveRule, open,
-      [this] { revCo = startRoutine(reviveCountdown()); },
-      [self, panel] {
-        setActive(panel, false);
-        if (self) self->Fail();
-      });
-}
-
-Routine GameManager::reviveCountdown() {
-  for (int k = 5; k >= 1; --k) {
-    if (Text* t = ReviveTimerTxt.get()) t->text = "Revive (" + std::to_string(k) + ")";
-    co_await wait(1.0);
-  }
-  if (Text* t = ReviveTimerTxt.get()) t->text = "Revive";
-}
-
-void GameManager::OpenHint() {
-  if (checkForDrag()) return;
-  clickFeedback();
+void GameManager::markWon() {
+  ending_ = Ending::Won;
+  // A hint bought after the win limits the slot's later plays, not this one.
   SaveSystem* s = SaveSystem::Instance.get();
-  bool given = s && !s->DataFields.totalLevels.empty() &&
+  hintAtWin_ = s && !s->DataFields.totalLevels.empty() &&
                s->DataFields.totalLevels[size_t(playedSlot())].hintGiven;
-  if (!given) {
-    HintState(true);
-    return;
-  }
-  if (Image* img = HintPlaceholder.get(); img && currentLevel) {
-    auto& hints = currentLevel->HintSprites;
-    if (HintNumber >= 0 && HintNumber < int(hints.size()))
-      img->sprite = hints[size_t(HintNumber)];
-    else
-      Log::error("Hint " + std::to_string(HintNumber) + " has no picture in this level");
-  }
-  HintRewardState(true);
-  setActive(HintBtnAd, false);
 }
 
-// Rewarded actions ----------------------------------------------------------------------------
-
-namespace {
-void request(GameManager* gm, void (GameManager::*reward)()) {
-  Ref<GameManager> self = gm;
-  swallow("rewarded ad", [&] {
-    if (AdsManager* a = AdsManager::instance.get())
-      a->RequestRewardedAd([self, reward] {
-        if (GameManager* g = self.get()) (g->*reward)();
-      });
-  });
-}
-}  // namespace
-
-void GameManager::Skip() {
-  request(this, &GameManager::SkipReward);
-}
-void GameManager::SkipDirectly() {
-  request(this, &GameManager::SkipDirectlyReward);
-}
-void GameManager::Revive() {
-  request(this, &GameManager::ReviveReward);
-}
-void GameManager::Hint() {
-  request(this, &GameManager::HintReward);
-}
-void GameManager::AddMoreTimer() {
-  request(this, &GameManager::AddMoreTimerReward);
-}
-
-void GameManager::SkipReward() {
-  invoke("SkipReward1SecDelay", 1.0f);
-}
-void GameManager::SkipDirectlyReward() {
-  invoke("SkipDirectlyReward1SecDelay", 1.0f);
-}
-void GameManager::ReviveReward() {
-  invoke("ReviveReward1SecDelay", 1.0f);
-}
-void GameManager::HintReward() {
-  invoke("HintReward1SecDelay", 1.0f);
-}
-void GameManager::AddMoreTimerReward() {
-  invoke("AddMoreTimerReward1SecDelay", 1.0f);
-}
-
-void GameManager::sendRewardEvents(const std::string& own) {
-  swallow("analytics", [&] {
-    Statics::GA_CustomStringEvent(own);
-    Statics::GA_CustomStringEvent("Total_Reward_Lvl" + std::to_string(currentLevelNo));
-    Statics::GA_CustomStringEvent("Rewards");
-  });
-}
-
-void GameManager::SkipReward1SecDelay() {
-  isSkipped = true;
-  SkipState(false);
-  PauseState(false);
-  invoke("CompleteInnerAfterSkip", 0.5f);
-  RecordLevelCompleteEvent();
-  if (OnSkipCalledEvent) OnSkipCalledEvent.invoke();
-  if (GraphicRaycaster* r = MainPanelGraphicRaycaster.get()) r->setEnabled(false);
-  sendRewardEvents("Skip_Lvl" + std::to_string(currentLevelNo) + "_Rew");
-}
-
-void GameManager::SkipDirectlyReward1SecDelay() {
-  showMrec(false);
-  isSkipped = isComplete = isPaused = true;
-  LevelUpdate();
-  if (SaveSystem* s = SaveSystem::Instance.get(); s && !s->DataFields.totalLevels.empty()) {
-    auto& r = s->DataFields.totalLevels[size_t(playedSlot())];
-    r.starsAchieved = std::max(r.starsAchieved, 1);
-  }
-  if (!Stars.empty()) setActive(Stars[0], true);
-  RecordLevelCompleteEvent();
-  if (OnSkipCalledEvent) OnSkipCalledEvent.invoke();
-  sendRewardEvents("Skip_Lvl" + std::to_string(currentLevelNo) + "_Rew");
-  NextWithoutAd();
-  levelEndTime = float(Time::time());
-  swallow("analytics", [this] {
-    Statics::GA_DesignEventValue("NewPlaytime_lvl" + std::to_string(currentLevelNo),
-                                 std::trunc(levelEndTime - levelStartTime));
-  });
-}
-
-void GameManager::ReviveReward1SecDelay() {
-  isPaused = false;
-  timerGiven = true;
-  timeLeft += 60;
-  stopRoutine(timerRoutine_);
-  timerRoutine_ = startRoutine(StartTimer());
-  stopTimerPulse();
-  if (GameObject* b = RevivePopUp.get()) {
-    Tweens::kill(&b->transform());
-    b->transform().setLocalScale({1, 1, 1});
-    Ref<GameObject> panel = RevivePanel;
-    Tweens::scale(&b->transform(), 0.0f, 0.5f).setEase(Ease::InBack).onComplete([panel] {
-      setActive(panel, false);
-    });
-  } else {
-    setActive(RevivePanel, false);
-  }
-  showMrec(false);
-  stopRoutine(revCo);
-  revCo = {};
-  setSfxSources(true);
-  sendRewardEvents("Revive_Lvl" + std::to_string(currentLevelNo) + "_Rew");
-}
-
-void GameManager::HintReward1SecDelay() {
-  if (Image* img = HintPlaceholder.get(); img && currentLevel) {
-    auto& hints = currentLevel->HintSprites;
-    if (HintNumber >= 0 && HintNumber < int(hints.size())) img->sprite = hints[size_t(HintNumber)];
-  }
-  if (SaveSystem* s = SaveSystem::Instance.get(); s && !s->DataFields.totalLevels.empty())
-    s->DataFields.totalLevels[size_t(playedSlot())].hintGiven = true;
-  HintState(false);
-  setActive(HintBtnAd, false);
-  sendRewardEvents("Hint_Lvl" + std::to_string(currentLevelNo) + "_Rew");
-  startRoutine(hintPictureAfterDelay());
-}
-
-Routine GameManager::hintPictureAfterDelay() {
-  isPaused = true;
-  co_await wait(0.5);
-  HintRewardState(true);
-}
-
-void GameManager::AddMoreTimerReward1SecDelay() {
-  timerGiven = true;
-  timeLeft += 30;
-  stopTimerPulse();
-  sendRewardEvents("AddTime_Lvl" + std::to_string(currentLevelNo) + "_Rew");
-  TimerState(false);
-}
-
-// Moves ---------------------------------------------------------------------------------------
-
-Routine GameManager::move(bool levelOff, bool interstitial, Dest dest) {
-  // One move per scene: a second tap on Next or Home while the overlay runs does nothing.
-  if (moving_) co_return;
-  moving_ = true;
-  float t = 5;
-  swallow("loading overlay", [&t] {
-    if (LoadingManager* l = LoadingManager::instance.get()) {
-      t = l->animTime;
-      l->ShowLoading();
-    }
-  });
-  if (levelOff)
-    if (LevelData* l = Temp.get()) l->gameObject().setActive(false);
-  co_await wait(1.0);
-  if (interstitial && currentLevelNo > 1) requestInterstitial();
-  co_await wait(std::max(0.0, double(t) - 1.5));
-  world().loadScene(dest == Dest::Reload ? world().activeScene() : 1);
-}
-
-// The next-slot rule: reload with the chosen slot, or go home when there is none.
-void GameManager::moveToNextSlot(bool levelOff) {
-  if (moving_) return;
-  SaveSystem* s = SaveSystem::Instance.get();
-  auto slot = s ? Progression::nextSlot(s->DataFields) : std::nullopt;
-  if (!slot) {
-    Home();
-    return;
-  }
-  s->DataFields.levelToPlay = *slot;
-  startRoutine(move(levelOff, false, Dest::Reload));
-}
-
-void GameManager::Next() {
-  moveToNextSlot(true);
-}
-void GameManager::NextWithoutAd() {
-  moveToNextSlot(false);
-}
-
-void GameManager::Home() {
-  startRoutine(move(false, false, Dest::Menu));
-}
-void GameManager::HomeFromPause() {
-  startRoutine(move(true, true, Dest::Menu));
-}
-void GameManager::HomeFromFail() {
-  startRoutine(move(false, true, Dest::Menu));
-}
-void GameManager::HomeFromComplete() {
-  startRoutine(move(false, true, Dest::Menu));
-}
-void GameManager::RestartFromFail() {
-  startRoutine(move(true, true, Dest::Reload));
-}
-void GameManager::RestartFromComplete() {
-  startRoutine(move(false, true, Dest::Reload));
+void GameManager::saveProgress() {
+  // Progress reaches the disk as soon as it changes, so a crash or a kill cannot lose a win.
+  if (SaveSystem* s = SaveSystem::Instance.get()) s->SaveJSON();
 }
 
 }  // namespace spruce

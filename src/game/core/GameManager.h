@@ -25,6 +25,14 @@ class LevelData;
 // The controller of the game scene: loads the level for the slot being played, runs the level
 // timer from the first touch, offers the revive when time runs out, and ends the play as a win
 // (Complete) or a failure (Fail). The pop-ups, rewarded actions and scene moves live here too.
+// One class in five files, by concern:
+//   GameManager.cpp         fields, lifecycle, the end of a play, the level's held things
+//   GameManagerLevel.cpp    the scene's start, the level load, the timer
+//   GameManagerPopUps.cpp   the pop-ups and their rule table, the revive countdown, the hint
+//   GameManagerRewards.cpp  the rewarded actions and their grants
+//   GameManagerMoves.cpp    the moves out of the scene
+// The level numbers it treats specially are in GameRules.h, its stored keys and analytics ids
+// in Keys.h.
 class GameManager : public engine::Component {
   SPRUCE_COMPONENT(GameManager, engine::Component)
 
@@ -139,7 +147,8 @@ class GameManager : public engine::Component {
 
   // The read-out of a number of seconds: "02:05", or "01:02:05" from an hour on.
   static std::string timerText(int seconds);
-  // The played slot's index, kept inside the save's records.
+  // The slot this play records its result on, kept inside the save's records: the saved
+  // slot, or slot 0 when the saved slot's level cannot be played.
   int playedSlot() const;
 
   struct PopUpRule {
@@ -152,6 +161,9 @@ class GameManager : public engine::Component {
  private:
   enum class Dest { Reload, Menu };
   engine::Routine startSequence();
+  int levelNumberOfSlot(int slot) const;
+  // The level template at `path` made in the scene, or null with the reason in `why`.
+  LevelData* instantiateLevel(const std::string& path, std::string& why);
   engine::Routine completionRoutine();
   engine::Routine reviveCountdown();
   engine::Routine hintPictureAfterDelay();
@@ -175,8 +187,27 @@ class GameManager : public engine::Component {
   void requestInterstitial();
   void sendRewardEvents(const std::string& own);
   void setTimerText(int seconds);
+  // How the play ended: once won (Complete or a granted skip) or failed, nothing ends it again.
+  enum class Ending { None, Won, Failed };
+  bool ended() const { return ending_ != Ending::None; }
+  bool closing(const engine::Ref<engine::GameObject>& panel) const;
+  void setClosing(const engine::Ref<engine::GameObject>& panel, bool on);
+  // The time-out pop-up goes down without failing the play (a won play takes it down).
+  void closeRevive();
+  void shrinkRevive();
+  void markWon();
+  void recordPlaytime();
+  // Runs `step` after `seconds` of game time; ends with the scene, as a pending grant does.
+  engine::Routine after(double seconds, void (GameManager::*step)());
+  static constexpr double kGrantDelay = 1.0;      // a reward is granted 1 s after it arrives
+  static constexpr double kSkipPanelDelay = 0.5;  // a granted skip's complete panel, after it
+  void markHintBought();
+  void saveProgress();
   engine::RoutineHandle timerRoutine_;
-  bool completeCalled_ = false;
+  Ending ending_ = Ending::None;
+  int playedSlot_ = 0;
+  bool hintAtWin_ = false;
+  std::vector<engine::Ref<engine::GameObject>> closing_;  // pop-up panels shrinking away
   bool moving_ = false;
 };
 

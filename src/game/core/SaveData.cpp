@@ -133,8 +133,7 @@ int Progression::totalStars(const SaveDataFields& d) {
   return total;
 }
 
-void Progression::levelUpdate(SaveDataFields& d, int threshold) {
-  int s = d.levelToPlay;
+void Progression::levelUpdate(SaveDataFields& d, int s, int threshold) {
   int count = int(d.totalLevels.size());
   if (s < 0 || s >= count) return;
   LevelSaveData& r = d.totalLevels[s];
@@ -155,8 +154,7 @@ void Progression::levelUpdate(SaveDataFields& d, int threshold) {
     n.unlockedDirectly = false;
 }
 
-std::optional<int> Progression::nextSlot(const SaveDataFields& d) {
-  int s = d.levelToPlay;
+std::optional<int> Progression::nextSlot(const SaveDataFields& d, int s) {
   int count = int(d.totalLevels.size());
   int i = s + 1;
   if (i < count &&

@@ -47,11 +47,16 @@ struct SaveDataFields {
 struct Progression {
   // RewardedStars plus every slot's stars.
   static int totalStars(const SaveDataFields& d);
-  // After a win (before its stars are added) or a granted direct skip.
-  static void levelUpdate(SaveDataFields& d, int vipStarThreshold);
-  // The slot to play after the complete panel's Next, or nullopt for the menu
-  // (levelToPlay is then left unchanged).
-  static std::optional<int> nextSlot(const SaveDataFields& d);
+  // After a win on `slot` (before its stars are added) or a granted direct skip; without a
+  // slot, on levelToPlay.
+  static void levelUpdate(SaveDataFields& d, int slot, int vipStarThreshold);
+  static void levelUpdate(SaveDataFields& d, int vipStarThreshold) {
+    levelUpdate(d, d.levelToPlay, vipStarThreshold);
+  }
+  // The slot to play after the complete panel's Next from `slot` (levelToPlay without one), or
+  // nullopt for the menu (levelToPlay is then left unchanged).
+  static std::optional<int> nextSlot(const SaveDataFields& d, int slot);
+  static std::optional<int> nextSlot(const SaveDataFields& d) { return nextSlot(d, d.levelToPlay); }
 };
 
 }  // namespace spruce

@@ -1,6 +1,8 @@
 #include "game/core/Statics.h"
 
 #include "engine/data/Prefs.h"
+#include "game/core/Keys.h"
+#include "game/core/Safely.h"
 #include "game/services/sdk/AnalyticsServices.h"
 
 namespace spruce {
@@ -51,65 +53,62 @@ void Statics::SecondAnalyticsEvent(const std::string& name,
 
 void Statics::RecordLevelEventOnce(LevelEvent kind, int levelNo) {
   const std::string n = std::to_string(levelNo);
-  const std::string level = "Level" + n;
+  const std::string level = keys::kLevelPrefix + n;
   std::string guard, secondName, secondValue, design;
   void (*progression)(const std::string&) = nullptr;
   switch (kind) {
     case LevelEvent::Start:
-      guard = "LevelStatusStart" + n;
+      guard = keys::kLevelStartGuard + n;
       progression = &GA_LevelStartEvent;
-      secondName = "Level_Start";
-      secondValue = "Level";
+      secondName = keys::kSecondLevelStart;
+      secondValue = keys::kSecondValueLevel;
       design = level;
       break;
     case LevelEvent::Complete:
-      guard = "LevelStatusComplete" + n;
+      guard = keys::kLevelCompleteGuard + n;
       progression = &GA_LevelCompleteEvent;
-      secondName = "Level_Complete";
-      secondValue = "LevelComplete";
-      design = "Level_Complete" + n;
+      secondName = keys::kSecondLevelComplete;
+      secondValue = keys::kSecondValueComplete;
+      design = keys::kDesignCompletePrefix + n;
       break;
     case LevelEvent::Fail:
-      guard = "LevelStatusFail" + n;
+      guard = keys::kLevelFailGuard + n;
       progression = &GA_LevelFailEvent;
-      secondName = "Level_Fail";
-      secondValue = "LevelFail";
-      design = level + "_Fail";
+      secondName = keys::kSecondLevelFail;
+      secondValue = keys::kSecondValueFail;
+      design = level + keys::kFailSuffix;
       break;
   }
   if (engine::Prefs::getInt(guard, 0) != 0) return;
-  try {
+  // A failing progression or design event leaves the guard unset, so the next occasion tries
+  // again; the second service's failure costs only its own event.
+  safely("level event " + level, [&] {
     progression(level);
-    try {
+    safely("second analytics event " + secondName, [&] {
       SecondAnalyticsEvent(secondName, {{secondValue, levelNo}});
-    } catch (...) {
-    }
+    });
     GA_CustomStringEvent(design);
     engine::Prefs::setInt(guard, 1);
-  } catch (...) {
-    // Left unset: the next occasion tries again.
-  }
+  });
 }
 
 void Statics::RecordFirstStartEvents() {
-  if (engine::Prefs::getInt("Level0STATUS", 0) != 0) return;
-  try {
+  if (engine::Prefs::getInt(keys::kFirstStartSent, 0) != 0) return;
+  // Two groups, start and complete: a failing progression event skips its group's second-service
+  // event; nothing else skips anything, and the marker is stored whatever failed.
+  safely("first start event", [] {
     GA_LevelStartEvent("Level0");
-    try {
+    safely("second analytics event Level_Start", [] {
       SecondAnalyticsEvent("Level_Start", {{"Level", 0}});
-    } catch (...) {
-    }
-  } catch (...) {
-  }
-  try {
+    });
+  });
+  safely("first complete event", [] {
     GA_LevelCompleteEvent("Level0");
-    try {
+    safely("second analytics event Level_Complete", [] {
       SecondAnalyticsEvent("Level_Complete", {{"Level", 0}});
-    } catch (...) {
-    }
-  } catch (...) {
-  }
-  engine::Prefs::setInt("Level0STATUS", 1);
+    });
+  });
+  engine::Prefs::setInt(keys::kFirstStartSent, 1);
 }
 
 }  // namespace spruce

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Prefs.h"
 #include "engine/platform/Device.h"
+#include "game/core/Keys.h"
 
 namespace spruce {
 
@@ -24,7 +25,7 @@ void VibrationManager::awake() {
 }
 
 bool VibrationManager::vibrationOn() {
-  return engine::Prefs::getInt("Vibration", 1) == 1;
+  return engine::Prefs::getInt(keys::kVibration, 1) == 1;
 }
 
 void VibrationManager::haptic(const char* pattern, int ms) {

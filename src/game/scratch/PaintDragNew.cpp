@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/AudioController.h"
 #include "game/core/DragSupport.h"
+#include "game/core/Safely.h"
 #include "game/scratch/EraseProgress.h"
 #include "game/scratch/Rubsheet.h"
 #include "game/scratch/RubsheetManager.h"
@@ -93,7 +94,7 @@ void PaintDragNew::onPointerDown() {
   if (isDone && !canMoveEvenWhenDone) return;
   // Every press that gets this far polls, also one that cannot drag: a surface finished by
   // other means completes the step on the next check.
-  Co = startRoutine(ProgressChecking());
+  Co = startRoutine(ProgressChecking(pollEpoch_));
   if (!canDrag) return;
   pressAccepted_ = true;
   if (!saveStartTransform) {
@@ -147,36 +148,40 @@ void PaintDragNew::HandleDragging() {
 void PaintDragNew::onPointerUp() {
   if (!pressAccepted_) return;
   pressAccepted_ = false;
+  // A hold the game already ended (time-out, complete) releases nothing; every other release
+  // of a held tool ends the drag, so the tool never sticks to the finger.
+  if (!isDragging) return;
   if (drag::gamePaused()) {
     if (canDrag) {
-      try {
-        Tweens::kill(&transform());
-        OnMouseUpEvent.invoke();
-      } catch (...) {
-      }
+      Tweens::kill(&transform());
+      safely("release while paused", [this] { OnMouseUpEvent.invoke(); });
     }
-    endHeldDrag();
+    letGo();
+    ChildReset();
     return;
   }
   if (isDone && !canMoveEvenWhenDone) {
     // The tool finished inside its own press (the press's first check found the surface done
     // before the drag began): the drag that press started ends, the tool goes home, and the
     // level hears the release that pairs the press it heard.
-    if (isDragging) {
-      Tweens::kill(&transform());
-      if (ParticleSystem* p = thisParticles.get()) p->stop();
-      OnDragEnd();
-      OnMouseUpEvent.invoke();
-    }
+    Tweens::kill(&transform());
+    letGo();
+    OnDragEnd();
+    ChildReset();
+    OnMouseUpEvent.invoke();
     return;
   }
   if (!canDrag) {
-    endHeldDrag();
+    letGo();
+    ChildReset();
     return;
   }
   if (!isDone && canCallComplete) {
     CompleteEvent.invoke();
-    endHeldDrag();
+    if (isDragging) {
+      letGo();
+      ChildReset();
+    }
     return;
   }
   Tweens::kill(&transform());
@@ -187,11 +192,21 @@ void PaintDragNew::onPointerUp() {
   OnMouseUpEvent.invoke();
 }
 
-void PaintDragNew::endHeldDrag() {
-  if (!isDragging) return;
+void PaintDragNew::letGo() {
   ResetState();
   if (ParticleSystem* p = thisParticles.get()) p->stop();
   if (AudioSource* s = thisSource.get()) s->pause();
+  if (canScaleIncrease) Tweens::scale(&transform(), startScale, ChildAnimateSpeed);
+}
+
+void PaintDragNew::endHold() {
+  if (!isDragging) return;
+  letGo();
+  drag::poseChildBack(Child.get(), {ChildStartPosition, ChildStartRotation, ChildStartScale},
+                      ChildAnimateSpeed);
+  // The polls end too: a surface must not finish its step behind the revive or result panel.
+  ++pollEpoch_;
+  drag::stopHoldVibration();
 }
 
 void PaintDragNew::OnDragEnd() {
@@ -214,12 +229,14 @@ void PaintDragNew::ChildReset() {
                                    startPos.z - offset.z - Tool_Offset.z});
 }
 
-Routine PaintDragNew::ProgressChecking() {
+Routine PaintDragNew::ProgressChecking(unsigned epoch) {
   if (isDone || isProgDone) co_return;
   Rubsheet::ScratchMode mode = Rubsheet::ScratchMode::Erase;
   while (true) {
+    if (epoch != pollEpoch_) co_return;
     bool reached = false;
-    try {
+    // A failing check counts as not reached and is tried again at the next one.
+    safely("rub tool progress check", [&] {
       EraseProgress* reader = eraseProgress.get();
       Rubsheet* card = reader ? reader->Card.get() : nullptr;
       if (card && reader->canMeasure()) {
@@ -228,9 +245,7 @@ Routine PaintDragNew::ProgressChecking() {
         if (!isDone && !isProgDone)
           reached = mode == Rubsheet::ScratchMode::Restore ? f <= eraseLimit : f >= eraseLimit;
       }
-    } catch (...) {
-      reached = false;  // tried again at the next check
-    }
+    });
     if (reached) break;
     co_await waitTemp;
   }

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/HeldThing.h"
 
 namespace engine {
 class AudioSource;
@@ -34,10 +35,10 @@ class RubsheetManager;
 // Erase surface out, and finishes the step: at the next release while the tool is held, at once
 // otherwise. Finishing returns the tool home and raises OnScratchComplete.
 //
-// Releases count only for a press the tool accepted; a release while the game is paused ends
-// the drag where the tool is, and a release always ends the drag, even when the tool finished
-// inside its own press.
-class PaintDragNew : public engine::Component {
+// Releases count only for a press the tool accepted and still held; every such release ends
+// the drag (while paused, where the tool is), and an enlarged tool shrinks back, also when it
+// finished inside its own press.
+class PaintDragNew : public engine::Component, public HeldThing {
   SPRUCE_COMPONENT(PaintDragNew, engine::Component)
 
  public:
@@ -103,17 +104,24 @@ class PaintDragNew : public engine::Component {
   void OnDragEnd();
   void ChildReset();
 
+  bool isHeld() const override { return isDragging; }
+  // The tool is let go where it is; its particles, sound, haptic pulse and polls stop, and
+  // nothing completes.
+  void endHold() override;
+  const engine::GameObject& heldObject() const override { return gameObject(); }
+
   // The pointer as a world point at the tool's home depth.
   engine::Vec3 pointerWorldPoint() const;
 
  private:
-  engine::Routine ProgressChecking();
+  // A poll ends when the game ends a hold after it started (`epoch` is then stale).
+  engine::Routine ProgressChecking(unsigned epoch);
   engine::Routine refusal();
   void complete();
   void fadeSurface();
-  // Ends a drag that a release found still going, where the tool is: the drag state, the
-  // particles and the tool's sound stop.
-  void endHeldDrag();
+  // Ends the drag where the tool is: the drag state, the particles and the tool's sound stop and
+  // an enlarged tool shrinks back.
+  void letGo();
 
   engine::Vec3 offset;
   engine::Vec3 cachedMousePosition;
@@ -126,6 +134,7 @@ class PaintDragNew : public engine::Component {
   engine::Wait waitTemp{0.2};
   // A release only counts for a press this tool accepted.
   bool pressAccepted_ = false;
+  unsigned pollEpoch_ = 0;
 };
 
 }  // namespace spruce

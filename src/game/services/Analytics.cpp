@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
+#include "game/core/Safely.h"
 #include "game/services/sdk/AnalyticsServices.h"
 
 namespace spruce {
@@ -16,14 +17,9 @@ SPRUCE_REGISTER(Analytics)
 
 void Analytics::awake() {
   if (!engine::claimPersistentSingleton(inst, *this)) return;
-  try {
-    AnalyticsServices::gameAnalytics().initialize();
-  } catch (const std::exception& e) {
-    engine::Log::warning(std::string("Analytics: the game-analytics service did not start: ") +
-                         e.what());
-  } catch (...) {
+  if (!safely("Analytics: starting the game-analytics service",
+              [] { AnalyticsServices::gameAnalytics().initialize(); }))
     engine::Log::warning("Analytics: the game-analytics service did not start");
-  }
 }
 
 const char* toString(AnalyticsType t) {
@@ -133,7 +129,7 @@ float AdRevenue::AmountFromMicros(int64_t micros) {
 }
 
 void AdRevenue::MediationRevenuePaid(const sdk::MediationAdInfo& impression) {
-  try {
+  safely("mediation ad revenue", [&] {
     AnalyticsServices::remoteAnalytics().logEvent("ad_impression",
                                                   {{"ad_platform", std::string("AppLovin")},
                                                    {"ad_source", impression.networkName},
@@ -148,54 +144,46 @@ void AdRevenue::MediationRevenuePaid(const sdk::MediationAdInfo& impression) {
     a.network = impression.networkName;
     a.adUnit = impression.format + "_" + impression.adUnitIdentifier;
     AnalyticsServices::attribution().trackAdRevenue(a);
-  } catch (...) {
-  }
+  });
 }
 
 void AdRevenue::MediationRevenuePerFormat(const sdk::MediationAdInfo& impression,
                                           AppmetricaAnalytics::AdFormat format) {
-  try {
-    AppmetricaAnalytics::ReportRevenue_Applovin(&impression, format, "");
-  } catch (...) {
-  }
+  safely("mediation revenue report",
+         [&] { AppmetricaAnalytics::ReportRevenue_Applovin(&impression, format, ""); });
 }
 
 void AdRevenue::admobImpressionEvent(float amount) {
-  try {
+  safely("ad impression event", [&] {
     AnalyticsServices::remoteAnalytics().logEvent("ad_impression",
                                                   {{"ad_platform", std::string("AdMob")},
                                                    {"value", double(amount)},
                                                    {"currency", std::string("USD")}});
-  } catch (...) {
-  }
+  });
 }
 
 void AdRevenue::AdmobRevenuePaid(const sdk::AdmobAdValue& value,
                                  AppmetricaAnalytics::AdFormat format) {
   const float amount = AmountFromMicros(value.valueMicros);
-  try {
+  safely("admob ad revenue", [&] {
     sdk::AttributionAdRevenue a;
     a.source = "admob_sdk";
     a.revenue = amount;
     a.currency = "USD";
     AnalyticsServices::attribution().trackAdRevenue(a);
-  } catch (...) {
-  }
+  });
   admobImpressionEvent(amount);
-  try {
-    AppmetricaAnalytics::ReportRevenue_Admob(&value, format, "", "");
-  } catch (...) {
-  }
+  safely("admob revenue report",
+         [&] { AppmetricaAnalytics::ReportRevenue_Admob(&value, format, "", ""); });
 }
 
 void AdRevenue::BigBannerRevenuePaid(const sdk::AdmobAdValue& value) {
   engine::Log::info("BigBanner view paid " + std::to_string(value.valueMicros) + " " +
                     value.currencyCode + ".");
   admobImpressionEvent(AmountFromMicros(value.valueMicros));
-  try {
+  safely("big banner revenue report", [&] {
     AppmetricaAnalytics::ReportRevenue_Admob(&value, AppmetricaAnalytics::AdFormat::MREC, "", "");
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace spruce

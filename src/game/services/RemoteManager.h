@@ -19,6 +19,9 @@ class RemoteManager : public engine::Component {
   // Throw std::runtime_error when no provider has the value.
   const spruce::LevelList& LevelList() const;
   const TimerData& TimerList() const;
+  // The same, or null while no provider has them (for callers that fall back without a throw).
+  const spruce::LevelList* levelListIfAny() const { return hasLevelList_ ? &levelList_ : nullptr; }
+  const TimerData* timerListIfAny() const { return hasTimerList_ ? &timerList_ : nullptr; }
   const LevelStepAd& StepAdList() const { return stepAdList_; }
   bool KitchenLevelControl() const { return false; }
 

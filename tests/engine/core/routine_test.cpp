@@ -1,6 +1,8 @@
 // Routines, delayed calls by name and actions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -45,8 +47,16 @@ class Ticker : public Component {
     co_await nextFrame();
     log.push_back("never");
   }
-  void Ping() { log.push_back("ping@" + std::to_string(int(std::lround(Time::time() * 100)))); }
-  void Pong() { log.push_back("pong"); }
+  void Ping() {
+    log.push_back("ping@" + std::to_string(int(std::lround(Time::time() * 100))));
+    if (outside) outside->push_back("ping");
+  }
+  void Pong() {
+    log.push_back("pong");
+    if (outside) outside->push_back("pong");
+  }
+  // Calls seen from outside the component, which a destroyed component cannot keep.
+  std::vector<std::string>* outside = nullptr;
 };
 SPRUCE_REGISTER(Ticker, m("Ping", &Ticker::Ping); m("Pong", &Ticker::Pong);)
 
@@ -168,12 +178,26 @@ TEST_F(RoutineTest, InvokeRepeatingAndCancelByName) {
 }
 
 TEST_F(RoutineTest, DestroyCancelsDelayedCalls) {
-  Ticker* t = ticker();
-  t->invoke("Ping", 0.1f);
-  t->invokeRepeating("Pong", 0.1f, 0.1f);
-  world->destroy(&t->gameObject());
-  stepSeconds(0.5);  // ASan would catch a call on the freed component
-  EXPECT_EQ(world->objectCount(), 0u);
+  for (bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "destroyed" : "kept");
+    std::vector<std::string> calls;
+    Ticker* t = make("ticker")->addComponent<Ticker>();
+    t->outside = &calls;
+    t->invoke("Ping", 0.1f);
+    t->invokeRepeating("Pong", 0.1f, 0.1f);
+    if (destroyed) world->destroy(&t->gameObject());
+    stepSeconds(0.5);
+    if (destroyed) {
+      EXPECT_TRUE(calls.empty()) << "a cancelled call ran: " << calls.front();
+      EXPECT_EQ(world->objectCount(), 0u);
+    } else {
+      EXPECT_EQ(std::count(calls.begin(), calls.end(), "ping"), 1);
+      EXPECT_GE(std::count(calls.begin(), calls.end(), "pong"), 4);
+      t->outside = nullptr;
+      world->destroy(&t->gameObject());
+      step();
+    }
+  }
 }
 
 TEST_F(RoutineTest, AnUnknownMethodNameLogsAnErrorAndDoesNotCrash) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -10,6 +13,7 @@
 namespace spruce {
 namespace {
 
+using engine::GameObject;
 using engine::Vec3;
 
 class CameraZoomingTest : public test::EngineTest {
@@ -21,7 +25,8 @@ class CameraZoomingTest : public test::EngineTest {
     camGo->transform().setPosition({0, 0, -10});
     cam = camGo->addComponent<engine::Camera>();
     cam->orthographicSize = 6.5f;
-    zoom = make("Zoom")->addComponent<CameraZooming>();
+    parent = make("Zoom holder");
+    zoom = make("Zoom", parent)->addComponent<CameraZooming>();
     step();
   }
   // Where a linear zoom from (p0, s0) to (p1, s1) is at fraction f.
@@ -36,6 +41,7 @@ class CameraZoomingTest : public test::EngineTest {
     EXPECT_NEAR(zoom->currentFOV, cam->orthographicSize, 1e-6);
   }
   engine::Camera* cam = nullptr;
+  engine::GameObject* parent = nullptr;
   CameraZooming* zoom = nullptr;
 };
 
@@ -100,6 +106,48 @@ TEST_F(CameraZoomingTest, TheTwoPositionFormStartsFromTheGivenPoint) {
   expectAt(from, 6.5f, to, 4, (engine::Time::time() - t0) / 2, "half");
   stepSeconds(1.1);
   expectAt(from, 6.5f, to, 4, 1.0, "end");
+}
+
+// Only leaving the hierarchy ends the zoom routine; switching the component off does not.
+TEST_F(CameraZoomingTest, AZoomCutShortByDeactivationLetsTheNextZoomRun) {
+  struct Case {
+    const char* name;
+    std::function<void()> off, on;
+    bool cutShort;
+  };
+  GameObject* holder = &zoom->gameObject();
+  const std::vector<Case> cases = {
+      {"object deactivated", [&] { holder->setActive(false); }, [&] { holder->setActive(true); },
+       true},
+      {"parent deactivated", [&] { parent->setActive(false); }, [&] { parent->setActive(true); },
+       true},
+      {"component switched off", [&] { zoom->setEnabled(false); }, [&] { zoom->setEnabled(true); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cam->orthographicSize = 6.5f;
+    cam->transform().setPosition({0, 0, -10});
+    zoom->ZoomTo({2, 0, -10}, 3);
+    stepSeconds(0.3);
+    c.off();
+    step();
+    c.on();
+    if (c.cutShort) {
+      EXPECT_FALSE(zoom->isZooming);
+      const double t0 = engine::Time::time();
+      zoom->ZoomTo({-1, 1, -10}, 8);
+      EXPECT_TRUE(zoom->isZooming);
+      stepSeconds(0.5);
+      EXPECT_NEAR(cam->orthographicSize,
+                  zoom->startFOV + (8 - zoom->startFOV) * float((engine::Time::time() - t0) / 1.0),
+                  1e-4);
+    } else {
+      EXPECT_TRUE(zoom->isZooming) << "the routine goes on while only the component is off";
+    }
+    stepSeconds(1.1);
+    EXPECT_FALSE(zoom->isZooming);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/Ui.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveSystem.h"
+#include "game/services/AdsManager.h"
 #include "game/services/RemoteManager.h"
 #include "support/Harness.h"
 #include "support/SpineLevel.h"
@@ -51,6 +52,27 @@ class GameSceneTest : public ::testing::Test {
   }
   SaveDataFields& save() { return SaveSystem::Instance->DataFields; }
   std::string timerText() { return find("timerText")->getComponent<Text>()->text; }
+  bool mrecShown() { return AdsManager::instance && AdsManager::instance->mrecShown(); }
+  int starsShown() {
+    int shown = 0;
+    for (auto& star : gm->Stars) shown += star->activeSelf();
+    return shown;
+  }
+  bool servicesLogHas(const std::string& fragment) {
+    auto text = Files::read(Paths::dataFile("services.jsonl"));
+    return text && text->find(fragment) != std::string::npos;
+  }
+  // The save file as it is on disk now.
+  nlohmann::json savedFile() {
+    return nlohmann::json::parse(*Files::read(Paths::dataFile("SaveData.json")));
+  }
+  // Plays until the time-out pop-up is up.
+  void timeOut() {
+    gm->timeLeft = 2;
+    firstTouch();
+    game->stepSeconds(2.5);
+    ASSERT_TRUE(find("revivePanel"));
+  }
 
   std::unique_ptr<test::Game> game;
   GameManager* gm = nullptr;
@@ -83,7 +105,7 @@ TEST_F(GameSceneTest, APlayFromFirstTouchToTheCompletePanelWithThreeStars) {
   EXPECT_EQ(save().totalLevels[1].levelStatus, LevelStatus::Unlocked);
   EXPECT_FALSE(gm->MainPanelGraphicRaycaster->enabled());
   EXPECT_FALSE(gm->currentLevel->DisableSfxOnCompleteFail[0]->enabled());
-  game->screenshot("/tmp/spruce-complete-panel.png");
+  EXPECT_TRUE(game->screenshot(test::shotPath("complete-panel")));
   // The progress reaches the file at the next app pause.
   game->app().pause(true);
   auto j = nlohmann::json::parse(*Files::read(Paths::dataFile("SaveData.json")));
@@ -314,6 +336,185 @@ TEST_F(GameSceneTest, ADoubleTapOnNextMovesOnOnce) {
   EXPECT_EQ(save().levelToPlay, 1);
 }
 
+// A play ends once. Whatever arrives after the win or the failure (a grant, a second ending)
+// records what was bought but changes neither the result nor the play state.
+TEST_F(GameSceneTest, APlayEndsOnceAndLateGrantsChangeNothingButTheirRecord) {
+  struct Case {
+    const char* name;
+    std::function<void()> end, after;
+    bool won;
+    const char* rewardId;  // the reward's own event, still sent
+  };
+  const std::vector<Case> cases = {
+      {"a revive granted during the finish",
+       [this] {
+         firstTouch();
+         placeBoth();
+       },
+       [this] { gm->ReviveReward(); }, true, "Revive_Lvl1_Rew"},
+      {"a skip granted during the finish",
+       [this] {
+         firstTouch();
+         placeBoth();
+       },
+       [this] { gm->SkipReward(); }, true, "Skip_Lvl1_Rew"},
+      {"extra time granted during the finish",
+       [this] {
+         firstTouch();
+         placeBoth();
+       },
+       [this] { gm->AddMoreTimerReward(); }, true, "AddTime_Lvl1_Rew"},
+      {"a hint granted during the finish",
+       [this] {
+         firstTouch();
+         placeBoth();
+       },
+       [this] { gm->HintReward(); }, true, "Hint_Lvl1_Rew"},
+      {"Complete while the time-out pop-up is open, then the revive declined",
+       [this] {
+         timeOut();
+         gm->Complete();
+         game->stepSeconds(0.6);
+         EXPECT_FALSE(find("revivePanel")) << "the win takes the time-out pop-up down";
+       },
+       [this] { gm->DeclineRevive(); }, true, nullptr},
+      {"Complete after the play failed",
+       [this] {
+         timeOut();
+         gm->DeclineRevive();
+         game->stepSeconds(0.6);
+       },
+       [this] { gm->Complete(); }, false, nullptr},
+      {"a skip granted after the play failed",
+       [this] {
+         timeOut();
+         gm->DeclineRevive();
+         game->stepSeconds(0.6);
+       },
+       [this] { gm->SkipReward(); }, false, "Skip_Lvl1_Rew"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    boot();
+    c.end();
+    c.after();
+    game->stepSeconds(3.5);
+    EXPECT_TRUE(gm->isPaused);
+    EXPECT_FALSE(gm->currentLevel->DisableSfxOnCompleteFail[0]->enabled())
+        << "the level's sounds stay off";
+    EXPECT_TRUE(mrecShown()) << "the result panel keeps its medium rectangle";
+    EXPECT_EQ(bool(find("completePanel")), c.won);
+    EXPECT_EQ(bool(find("failPanel")), !c.won);
+    EXPECT_FALSE(find("hintRewardPanel"));
+    const LevelSaveData& slot = save().totalLevels[0];
+    if (c.won) {
+      EXPECT_EQ(starsShown(), 3);
+      EXPECT_EQ(slot.starsAchieved, 3);
+      EXPECT_TRUE(find("title2"));
+    } else {
+      EXPECT_FALSE(gm->isComplete);
+      EXPECT_EQ(slot.starsAchieved, 0);
+      EXPECT_EQ(slot.levelStatus, LevelStatus::Unlocked);
+    }
+    if (c.rewardId) {
+      EXPECT_TRUE(servicesLogHas(c.rewardId));
+    }
+    if (std::string(c.name).find("hint") != std::string::npos) {
+      EXPECT_TRUE(slot.hintGiven) << "a bought hint stays bought for the slot";
+    }
+  }
+}
+
+// The medium rectangle shows with each pop-up and result panel and goes with each close. A
+// granted skip closes its pop-up once: the complete panel that follows keeps its rectangle.
+TEST_F(GameSceneTest, TheMediumRectangleFollowsPopUpsAndAGrantedSkipClosesItsPopUpOnce) {
+  boot();
+  EXPECT_FALSE(mrecShown());
+  firstTouch();
+  struct Case {
+    const char* name;
+    std::function<void(bool)> state;
+  };
+  const std::vector<Case> cases = {
+      {"pause", [this](bool o) { gm->PauseState(o); }},
+      {"extra time", [this](bool o) { gm->TimerState(o); }},
+      {"hint offer", [this](bool o) { gm->HintState(o); }},
+      {"hint picture", [this](bool o) { gm->HintRewardState(o); }},
+      {"skip", [this](bool o) { gm->SkipState(o); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.state(true);
+    EXPECT_TRUE(mrecShown());
+    c.state(false);
+    EXPECT_FALSE(mrecShown());
+    game->stepSeconds(0.6);
+  }
+  gm->SkipState(true);
+  ASSERT_TRUE(mrecShown());
+  gm->SkipReward();
+  game->stepSeconds(0.9);
+  const size_t haptics = Device::vibrations().size();
+  game->stepSeconds(0.15);
+  EXPECT_FALSE(mrecShown()) << "the grant closes the skip pop-up";
+  EXPECT_EQ(Device::vibrations().size(), haptics + 2) << "the skip and pause closes";
+  game->stepSeconds(0.5);
+  ASSERT_TRUE(find("completePanel"));
+  EXPECT_EQ(starsShown(), 1);
+  EXPECT_TRUE(mrecShown());
+  game->stepSeconds(1.0);
+  EXPECT_TRUE(mrecShown()) << "the skip pop-up is not closed a second time";
+  EXPECT_EQ(Device::vibrations().size(), haptics + 2);
+  EXPECT_FALSE(find("skipPanel"));
+}
+
+// Progress is written as soon as it changes, not only at the next app pause, so a crash or a
+// kill after a win loses nothing.
+TEST_F(GameSceneTest, ProgressReachesTheFileAsSoonAsItChanges) {
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    std::function<void(const nlohmann::json&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"a win",
+       [this] {
+         firstTouch();
+         placeBoth();
+         game->stepSeconds(3.2);
+       },
+       [](const nlohmann::json& j) {
+         EXPECT_EQ(j["totalLevels"][0]["levelStatus"], 2);
+         EXPECT_EQ(j["totalLevels"][0]["starsAchieved"], 3);
+         EXPECT_EQ(j["totalLevels"][1]["levelStatus"], 1) << "the next slot unlocked";
+       }},
+      {"a direct skip",
+       [this] {
+         gm->SkipDirectlyReward();
+         game->stepSeconds(1.1);
+       },
+       [](const nlohmann::json& j) {
+         EXPECT_EQ(j["totalLevels"][0]["levelStatus"], 2);
+         EXPECT_EQ(j["totalLevels"][0]["starsAchieved"], 1);
+       }},
+      {"a hint bought",
+       [this] {
+         gm->HintState(true);
+         gm->HintReward();
+         game->stepSeconds(1.1);
+       },
+       [](const nlohmann::json& j) { EXPECT_EQ(j["totalLevels"][0]["hintGiven"], true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    boot();
+    c.play();
+    c.check(savedFile());
+  }
+}
+
 TEST(GameManagerRules, TimerReadOut) {
   struct Case {
     int seconds;
@@ -344,7 +545,7 @@ TEST_F(LoadLevelTest, AMissingTemplatePlaysSlotZeroAndRemoteValuesAreChecked) {
   game->stepSeconds(0.2);
   gm = GameManager::instance.get();
   EXPECT_TRUE(Log::contains("Levels/Level4"));
-  EXPECT_EQ(SaveSystem::Instance->DataFields.levelToPlay, 0);
+  EXPECT_EQ(SaveSystem::Instance->DataFields.levelToPlay, 3) << "the player's place is kept";
   EXPECT_EQ(gm->currentLevelNo, 1);
   EXPECT_EQ(gm->timeLeft, 45) << "the remote time of level 1";
 }
@@ -364,7 +565,48 @@ TEST_F(LoadLevelTest, NoLevelAtAllLogsTheTimerFallback) {
   ASSERT_TRUE(game->boot()) << game->bootError();
   game->stepSeconds(0.2);
   EXPECT_TRUE(Log::contains("Level Data Not Found For Timer", LogLevel::Error));
+  EXPECT_TRUE(Log::contains("Levels/Level1", LogLevel::Error));
   EXPECT_EQ(GameManager::instance->timeLeft, 180);
+  game->tap({0, 0.5f, 0});
+  game->stepSeconds(3);
+  EXPECT_EQ(GameManager::instance->timeLeft, 180) << "no clock runs over an empty scene";
+  EXPECT_FALSE(find("revivePanel"));
+}
+
+// A saved slot whose level cannot be played, whether its template is missing, damaged, makes
+// no objects or has no level on its root, plays slot 0 in its place: the play is real and its
+// result goes to slot 0, and the saved slot stays for when the template is mended.
+TEST_F(LoadLevelTest, AnUnplayableLevelPlaysSlotZeroAndKeepsTheSavedSlot) {
+  struct Case {
+    int slot;
+    const char* why;
+  };
+  for (const Case c : {Case{1, "it makes no objects"}, Case{2, "its root has no LevelData"},
+                       Case{3, "missing"}, Case{4, "damaged"}}) {
+    const std::string path = "Levels/Level" + std::to_string(c.slot + 1);
+    SCOPED_TRACE(path + ": " + c.why);
+    Log::clear();
+    AppOptions o;
+    o.assets = {test::testAssets() + "/unplayable", test::testAssets() + "/spine",
+                test::testAssets()};
+    game = std::make_unique<test::Game>(o);
+    ASSERT_TRUE(game->boot()) << game->bootError();
+    SaveSystem::Instance->DataFields.levelToPlay = c.slot;
+    game->stepSeconds(0.2);
+    gm = GameManager::instance.get();
+    ASSERT_TRUE(gm);
+    EXPECT_TRUE(Log::contains(path, LogLevel::Error));
+    EXPECT_EQ(gm->currentLevelNo, 1);
+    ASSERT_TRUE(gm->currentLevel);
+    EXPECT_FALSE(find("scenery")) << "nothing of the unplayable template stays";
+    firstTouch();
+    placeBoth();
+    game->stepSeconds(3.2);
+    ASSERT_TRUE(find("completePanel"));
+    EXPECT_EQ(save().totalLevels[0].starsAchieved, 3);
+    EXPECT_EQ(save().totalLevels[size_t(c.slot)].starsAchieved, 0);
+    EXPECT_EQ(save().levelToPlay, c.slot);
+  }
 }
 
 }  // namespace

@@ -16,9 +16,12 @@
 #include "engine/tween/Tween.h"
 #include "game/core/AudioController.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelData.h"
+#include "game/core/VibrationManager.h"
 #include "game/scratch/PaintDragNew.h"
 #include "game/services/AdCaller.h"
 #include "support/Harness.h"
+#include "support/HeldPose.h"
 
 using namespace engine;
 using namespace spruce;
@@ -84,6 +87,11 @@ class RubToolTest : public test::EngineTest {
     }
     gm->isPaused = paused;
   }
+  void enlargeWhenHeld() {
+    child = make("Bristles", toolObject);
+    test::enlargeWhenHeld(*world, *tool, *child, 1.5f);
+  }
+  void expectBackToStartLook() { test::expectStartLook(*tool, *child); }
   // Sets every texel, so the erased fraction is exactly byte / 255.
   void hide(Surface& x, std::uint8_t byte) { x.mask().fill(byte); }
 
@@ -94,6 +102,7 @@ class RubToolTest : public test::EngineTest {
   AudioSource* source = nullptr;
   ParticleSystem* particles = nullptr;
   GameManager* gm = nullptr;
+  GameObject* child = nullptr;
   int downs = 0, ups = 0, subs = 0, completes = 0;
   std::vector<double> checks;  // game times of the surface's measurements
 };
@@ -444,6 +453,72 @@ TEST_F(RubToolTest, AReleaseWhilePausedEndsTheDragWhereTheToolIs) {
   pause(false);
   for (int f = 0; f < 10; ++f) pointer->move({-2, 2, 0});
   EXPECT_NEAR(toolPos().x, at.x, 1e-5f);  // and no following
+}
+
+// However a release ends the drag, an enlarged tool shrinks back to its start size and its
+// child returns to its start pose, as after a normal release.
+TEST_F(RubToolTest, AnEnlargedToolShrinksBackOnEveryRelease) {
+  struct Case {
+    const char* name;
+    std::function<void()> beforePress, duringHold;
+  };
+  const std::vector<Case> cases = {
+      {"a normal release", [] {}, [] {}},
+      {"a release while paused", [] {}, [this] { pause(true); }},
+      {"finished inside its own press", [this] { hide(s, 255); }, [] {}},
+      {"canDrag cleared during the hold", [] {}, [this] { tool->canDrag = false; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    enlargeWhenHeld();
+    c.beforePress();
+    pointer->press(kHome);
+    for (int f = 0; f < 30; ++f) pointer->move({0, 0, 0});
+    ASSERT_TRUE(tool->isDragging);
+    ASSERT_NEAR(toolObject->transform().localScale().x, 1.5f, 1e-4f);
+    c.duringHold();
+    pointer->release({0, 0, 0});
+    stepSeconds(0.3);
+    if (gm) gm->isPaused = false;
+    EXPECT_FALSE(tool->isDragging);
+    expectBackToStartLook();
+  }
+}
+
+// The time-out and Complete end the hold through the level's list: the tool stays where it is,
+// its particles, scrub sound, haptic pulse and polls stop, so the surface cannot finish the
+// step behind the result panel, and the finger's later release does nothing.
+TEST_F(RubToolTest, TheGameEndingAHoldStopsTheToolAndItsEffects) {
+  pause(false);
+  auto* level = make("Level")->addComponent<LevelData>();
+  level->AllDrags2 = {tool};
+  gm->currentLevel = level;
+  auto* haptics = make("Haptics")->addComponent<VibrationManager>();
+  tool->OnMouseDownEvent.add([haptics] { haptics->StartVibration(); });
+  enlargeWhenHeld();
+  pointer->press(kHome);
+  for (int f = 0; f < 30; ++f) pointer->move({0, 0, 0});
+  ASSERT_TRUE(particles->isEmitting());
+  ASSERT_TRUE(source->isPlaying());
+  const Vec3 at = toolPos();
+  gm->Complete();
+  EXPECT_FALSE(tool->isDragging);
+  EXPECT_FALSE(particles->isEmitting());
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_FALSE(haptics->playVibration);
+  hide(s, 255);  // past the limit now: no poll may act on it
+  stepSeconds(0.5);
+  EXPECT_EQ(subs, 0);
+  EXPECT_EQ(completes, 0);
+  pointer->release({0, 0, 0});
+  stepSeconds(0.3);
+  EXPECT_EQ(ups, 0);
+  EXPECT_EQ(completes, 0);
+  EXPECT_NEAR(toolPos().x, at.x, 1e-5f);  // no return
+  EXPECT_NEAR(toolPos().y, at.y, 1e-5f);
+  expectBackToStartLook();
 }
 
 }  // namespace

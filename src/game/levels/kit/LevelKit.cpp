@@ -20,16 +20,6 @@ bool inputRefused() {
   return drag::gamePaused();
 }
 
-void safely(std::string_view what, const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::warning(std::string(what) + " failed: " + e.what());
-  } catch (...) {
-    Log::warning(std::string(what) + " failed");
-  }
-}
-
 GameManager* gm() {
   return GameManager::instance.get();
 }
@@ -46,13 +36,12 @@ void sendStepEvent(std::string_view themeWord, std::string_view part) {
 void recordThemeEventOnce(std::string_view keyWord, std::string_view themeWord,
                           std::string_view kind) {
   std::string key = "LevelStatus" + std::string(keyWord) + std::string(kind) + "1";
-  try {
-    if (Prefs::getInt(key, 0) != 0) return;
+  if (Prefs::getInt(key, 0) != 0) return;
+  // A failed send leaves the key unset: the next start tries again.
+  safely("theme event " + key, [&] {
     Statics::GA_CustomStringEvent(std::string(themeWord) + std::string(kind));
     Prefs::setInt(key, 1);
-  } catch (...) {
-    // Left unset: the next start tries again.
-  }
+  });
 }
 
 void showCompletionHeart(Vec3 at) {

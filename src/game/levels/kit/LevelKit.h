@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Safely.h"
 
 namespace spruce {
 class BasicDrag;
@@ -27,8 +28,9 @@ namespace spruce::kit {
 // a game manager is never paused.
 bool inputRefused();
 
-// Runs `f`; a failure is logged as "<what> failed" and swallowed, so the step goes on.
-void safely(std::string_view what, const std::function<void()>& f);
+// The game's one error policy (a failure is logged as "<what> failed: why" and the step goes
+// on), under the kit's name too.
+using spruce::safely;
 
 // The element `index` of a list that came from template data, or null after a clear log line
 // naming the owner, the list and the bad index.

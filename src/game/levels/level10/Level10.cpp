@@ -39,24 +39,13 @@ void Level10::fields(Fields& f) {
   f("Cap", Cap);
   f("CapTargets", CapTargets);
   f("CapStarts", CapStarts);
-  f("CookieBottle1", CookieBottle1);
-  f("CookieBottle2", CookieBottle2);
-  f("CookieBottle3", CookieBottle3);
-  f("CookieBox1Targets", CookieBox1Targets);
-  f("CookieBox2Targets", CookieBox2Targets);
-  f("CookieBox3Targets", CookieBox3Targets);
-  f("Bottle1Cookies", Bottle1Cookies);
-  f("Bottle2Cookies", Bottle2Cookies);
-  f("Bottle3Cookies", Bottle3Cookies);
+  for (int j = 0; j < kJars; ++j) {
+    const std::string n = std::to_string(j + 1);
+    f(("CookieBottle" + n).c_str(), jars[size_t(j)].bottle);
+    f(("CookieBox" + n + "Targets").c_str(), jars[size_t(j)].restingPoints);
+    f(("Bottle" + n + "Cookies").c_str(), jars[size_t(j)].cookies);
+  }
   f("itemsTotal", itemsTotal);
-}
-
-const std::vector<Ref<Transform>>& Level10::restingPointsOf(int i) const {
-  return i == 0 ? CookieBox1Targets : i == 1 ? CookieBox2Targets : CookieBox3Targets;
-}
-
-const std::vector<Ref<Transform>>& Level10::cookiesOf(int i) const {
-  return i == 0 ? Bottle1Cookies : i == 1 ? Bottle2Cookies : Bottle3Cookies;
 }
 
 // A template that would leave a jar unable to fill, or the level unable to finish, is refused.
@@ -69,15 +58,15 @@ void Level10::validate(std::vector<std::string>& problems) const {
   allSet(Cap, "Cap", kJars);
   allSet(CapTargets, "CapTargets", kJars);
   allSet(CapStarts, "CapStarts", kJars);
-  const Ref<Transform>* jars[] = {&CookieBottle1, &CookieBottle2, &CookieBottle3};
   int cookies = 0;
   for (int j = 0; j < kJars; ++j) {
+    const Jar& jar = jars[size_t(j)];
     std::string n = std::to_string(j + 1);
-    const Transform* jarT = jars[j]->get();
+    const Transform* jarT = jar.bottle.get();
     if (!jarT) problems.push_back("CookieBottle" + n + " is not set");
-    allSet(restingPointsOf(j), "CookieBox" + n + "Targets", kCookiesPerJar);
-    allSet(cookiesOf(j), "Bottle" + n + "Cookies", kCookiesPerJar);
-    for (auto& c : cookiesOf(j)) {
+    allSet(jar.restingPoints, "CookieBox" + n + "Targets", kCookiesPerJar);
+    allSet(jar.cookies, "Bottle" + n + "Cookies", kCookiesPerJar);
+    for (auto& c : jar.cookies) {
       if (!c) continue;
       ++cookies;
       std::string who = "cookie '" + c->gameObject().name + "' of jar " + n;
@@ -113,28 +102,16 @@ float Level10::jarX(int bottleNumber) {
   return bottleNumber == 1 ? -1.58f : bottleNumber == 2 ? 0.0f : 1.58f;
 }
 
-std::optional<Level10::Jar> Level10::jar(int i) {
-  if (i < 0 || i >= kJars) {
-    Log::error("Level10: there is no jar " + std::to_string(i));
-    return std::nullopt;
-  }
-  Ref<Transform>* jars[] = {&CookieBottle1, &CookieBottle2, &CookieBottle3};
-  int* counts[] = {&CookiePlaced1, &CookiePlaced2, &CookiePlaced3};
-  auto& points = i == 0 ? CookieBox1Targets : i == 1 ? CookieBox2Targets : CookieBox3Targets;
-  auto& cookies = i == 0 ? Bottle1Cookies : i == 1 ? Bottle2Cookies : Bottle3Cookies;
-  return Jar{jars[i]->get(), &points, &cookies, counts[i]};
-}
-
 void Level10::MoveInBottle(int bottleNumber, float delay) {
   if (bottleNumber < 1 || bottleNumber > kJars) return;
-  auto j = jar(bottleNumber - 1);
-  if (!j->jar) {
+  Transform* bottle = jars[size_t(bottleNumber - 1)].bottle.get();
+  if (!bottle) {
     Log::error("Level10: CookieBottle" + std::to_string(bottleNumber) + " is not set");
     return;
   }
-  Tweens::kill(j->jar);
+  Tweens::kill(bottle);
   Ref<Level10> self = this;
-  Tweens::moveX(j->jar, jarX(bottleNumber), kSlideTime)
+  Tweens::moveX(bottle, jarX(bottleNumber), kSlideTime)
       .setDelay(delay)
       .setEase(Ease::OutQuad)
       .onComplete([self, bottleNumber] {
@@ -150,7 +127,7 @@ void Level10::openLid(int i) {
     Tweens::localJump(lid->get(), (*open)->localPosition(), 1, 1, kLidJumpTime);
     Tweens::localRotate(lid->get(), (*open)->localRotationZ(), kLidJumpTime);
   }
-  for (auto& c : cookiesOf(i))
+  for (auto& c : jars[size_t(i)].cookies)
     if (c) c->gameObject().setActive(true);
 }
 
@@ -158,9 +135,9 @@ void Level10::ItemPlaced(BasicDrag* Tool, int boxIndex) {
   if (itemsDone || !Tool) return;
   kit::lockDrag(*Tool);
   if (boxIndex >= 0 && boxIndex < kJars) {
-    Jar j = *jar(boxIndex);
+    Jar& j = jars[size_t(boxIndex)];
     Transform* cookie = &Tool->transform();
-    auto* point = kit::at(*j.restingPoints, *j.placed, "Level10",
+    auto* point = kit::at(j.restingPoints, j.placed, "Level10",
                           "CookieBox" + std::to_string(boxIndex + 1) + "Targets");
     if (point && *point) {
       Tweens::kill(cookie);
@@ -171,7 +148,7 @@ void Level10::ItemPlaced(BasicDrag* Tool, int boxIndex) {
       drop.scale = Vec3{kCookieInJarScale, kCookieInJarScale, kCookieInJarScale};
       drop.rotation = (*point)->rotationZ();
       // Once it has shrunk into place it is the jar's, and moves with it.
-      Ref<Transform> cookieRef = cookie, jarRef = j.jar;
+      Ref<Transform> cookieRef = cookie, jarRef = j.bottle;
       kit::tweenOnto(*cookie, drop).onComplete([cookieRef, jarRef] {
         if (cookieRef && jarRef) cookieRef->setParent(jarRef.get(), true);
       });
@@ -186,10 +163,10 @@ void Level10::ItemPlaced(BasicDrag* Tool, int boxIndex) {
           SpriteRenderer* r = sr.get();
           if (!l || !r) return;
           r->setMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
-          r->sortingOrder = *l->jar(boxIndex)->placed + kFirstOrderInJar;
+          r->sortingOrder = l->jars[size_t(boxIndex)].placed + kFirstOrderInJar;
         },
         this);
-    if (++*j.placed == kCookiesPerJar) closeJar(boxIndex);
+    if (++j.placed == kCookiesPerJar) closeJar(boxIndex);
   }
   if (kit::countUp(itemsPlaced, itemsTotal, itemsDone)) finishLevel(kFinishDelay);
 }
@@ -214,7 +191,8 @@ void Level10::closeJar(int i) {
   }
   playClip(2, 0, kCloseClipDelay);
   sendStepEvent(std::to_string(i + 1));
-  if (Transform* jarT = jar(i)->jar) kit::showCompletionHeart(jarT->position() + kHeartAboveJar);
+  if (Transform* bottle = jars[size_t(i)].bottle.get())
+    kit::showCompletionHeart(bottle->position() + kHeartAboveJar);
 }
 
 }  // namespace spruce

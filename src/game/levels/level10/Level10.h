@@ -3,7 +3,6 @@
 // player drags its seven cookies into it; a full jar closes and the next one comes. The 21st
 // cookie finishes the level.
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,13 +25,17 @@ class Level10 : public LevelBase {
   std::vector<engine::Ref<engine::Transform>> Cap;         // the lids of jars 1-3
   std::vector<engine::Ref<engine::Transform>> CapTargets;  // open lid (local position)
   std::vector<engine::Ref<engine::Transform>> CapStarts;   // closed lid (local position)
-  engine::Ref<engine::Transform> CookieBottle1, CookieBottle2, CookieBottle3;
-  // Resting points inside each jar, one per cookie, filled in order.
-  std::vector<engine::Ref<engine::Transform>> CookieBox1Targets, CookieBox2Targets,
-      CookieBox3Targets;
-  // The cookies of each jar, hidden until their jar has arrived.
-  std::vector<engine::Ref<engine::Transform>> Bottle1Cookies, Bottle2Cookies, Bottle3Cookies;
-  int CookiePlaced1 = 0, CookiePlaced2 = 0, CookiePlaced3 = 0;
+  // One jar, from the template keys "CookieBottleN", "CookieBoxNTargets" and "BottleNCookies"
+  // (N = 1-3).
+  struct Jar {
+    engine::Ref<engine::Transform> bottle;
+    // Resting points inside the jar, one per cookie, filled in order.
+    std::vector<engine::Ref<engine::Transform>> restingPoints;
+    // Its cookies, hidden until the jar has arrived.
+    std::vector<engine::Ref<engine::Transform>> cookies;
+    int placed = 0;  // cookies in the jar so far
+  };
+  std::array<Jar, kJars> jars;
   int itemsPlaced = 0;
   int itemsTotal = 21;
   bool itemsDone = false;
@@ -52,16 +55,6 @@ class Level10 : public LevelBase {
   static float jarX(int bottleNumber);
 
  private:
-  struct Jar {
-    engine::Transform* jar;
-    std::vector<engine::Ref<engine::Transform>>* restingPoints;
-    std::vector<engine::Ref<engine::Transform>>* cookies;
-    int* placed;
-  };
-  // Jar index 0-2, or nothing (and a log line naming the index) for any other.
-  std::optional<Jar> jar(int index);
-  const std::vector<engine::Ref<engine::Transform>>& restingPointsOf(int index) const;
-  const std::vector<engine::Ref<engine::Transform>>& cookiesOf(int index) const;
   void openLid(int index);
   void closeJar(int index);
 };

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+namespace spruce::keys {
+
+// The names that outlive the code: stored preference keys and analytics ids. Their spelling is
+// what installs already hold and what the dashboards count, so it never changes, odd spellings
+// included. Template keys are the field names each class lists once in its fields().
+
+// Stored preference keys.
+constexpr const char* kFirstStartSent = "Level0STATUS";  // the first start's "Level0" events
+constexpr const char* kRateUsStatus = "RateUsStatus";
+constexpr const char* kOneTimeCheck = "OneTimeCheck";
+constexpr const char* kDailyCheck = "DailyCheckKey";
+constexpr const char* kVibration = "Vibration";
+constexpr const char* kMusicVolume = "MusicVolume";
+constexpr const char* kSfxVolume = "SfxVolume";
+// Once-per-install guards of the per-level events: prefix + level number.
+constexpr const char* kLevelStartGuard = "LevelStatusStart";
+constexpr const char* kLevelCompleteGuard = "LevelStatusComplete";
+constexpr const char* kLevelFailGuard = "LevelStatusFail";
+
+// The save file in the data folder.
+constexpr const char* kSaveFile = "SaveData.json";
+
+// Analytics ids.
+constexpr const char* kLevelPrefix = "Level";  // "Level" + n: progression and design ids
+constexpr const char* kSecondLevelStart = "Level_Start";
+constexpr const char* kSecondLevelComplete = "Level_Complete";
+constexpr const char* kSecondLevelFail = "Level_Fail";
+constexpr const char* kSecondValueLevel = "Level";
+constexpr const char* kSecondValueComplete = "LevelComplete";
+constexpr const char* kSecondValueFail = "LevelFail";
+constexpr const char* kDesignCompletePrefix = "Level_Complete";  // + n
+constexpr const char* kFailSuffix = "_Fail";                     // "Level" + n + "_Fail"
+constexpr const char* kPlaytimePrefix = "NewPlaytime_lvl";       // lower-case "lvl" on purpose
+constexpr const char* kRewardsTotal = "Rewards";
+constexpr const char* kRewardsOfLevel = "Total_Reward_Lvl";
+// A granted reward's own id: kind + n + "_Rew".
+constexpr const char* kSkipReward = "Skip_Lvl";
+constexpr const char* kReviveReward = "Revive_Lvl";
+constexpr const char* kHintReward = "Hint_Lvl";
+constexpr const char* kAddTimeReward = "AddTime_Lvl";
+constexpr const char* kRewardSuffix = "_Rew";
+
+inline std::string rewardId(const char* kind, int levelNo) {
+  return kind + std::to_string(levelNo) + kRewardSuffix;
+}
+
+}  // namespace spruce::keys
