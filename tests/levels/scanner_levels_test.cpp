@@ -83,7 +83,9 @@ class ScannerLevelPlay : public ::testing::TestWithParam<Case> {
 TEST_P(ScannerLevelPlay, RubbedCleanByPointerToTheCompletePanelWithThreeStars) {
   const Case& c = GetParam();
   GameManager* gm = play->gm();
-  if (c.slidesIn) EXPECT_NEAR(tool->transform().localPosition().y, -3.5f, 1e-3) << "slid in";
+  if (c.slidesIn) {
+    EXPECT_NEAR(tool->transform().localPosition().y, -3.5f, 1e-3) << "slid in";
+  }
   EXPECT_FALSE(hum->isPlaying()) << "silent until the tool is held";
   play->shot(std::string("level-") + c.name + "-start");
   rubClean([&](int row) {
@@ -101,8 +103,9 @@ TEST_P(ScannerLevelPlay, RubbedCleanByPointerToTheCompletePanelWithThreeStars) {
   EXPECT_TRUE(level->levelCompleteRan()) << "LevelComplete 1 s after the surface came clean";
   EXPECT_FALSE(hum->isPlaying());
   EXPECT_LT(tool->transform().localPosition().y, -10) << "the tool has gone down out of view";
-  if (VibrationManager* v = VibrationManager::instance.get())
+  if (VibrationManager* v = VibrationManager::instance.get()) {
     EXPECT_FALSE(v->pulsing()) << "no pulse left running";
+  }
   ASSERT_TRUE(play->stepUntil([&] { return play->find("completePanel") != nullptr; }, 3));
   play->game->stepSeconds(0.6);
   EXPECT_EQ(SaveSystem::Instance->DataFields.totalLevels[size_t(c.slot)].starsAchieved, 3);
