@@ -17,6 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/Fields.h"
 #include "engine/data/Files.h"
 #include "engine/data/Prefs.h"
 #include "engine/data/Resources.h"
@@ -172,8 +173,19 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
   return o;
 }
 
+namespace {
+std::string scriptTooLarge(const std::string& file, uintmax_t bytes) {
+  return file + ": " + std::to_string(bytes) + " bytes, more than the " +
+         std::to_string(kMaxScriptBytes) + " an input script may have";
+}
+}  // namespace
+
 bool parseInputScript(const std::string& text, const std::string& file,
                       std::vector<ScriptEvent>& out, std::string& error) {
+  if (text.size() > kMaxScriptBytes) {
+    error = scriptTooLarge(file, text.size());
+    return false;
+  }
   std::istringstream in(text);
   std::string line;
   int n = 0;
@@ -195,6 +207,9 @@ bool parseInputScript(const std::string& text, const std::string& file,
       return fail("an event needs \"t\" (seconds) and \"type\"");
     ScriptEvent e;
     e.t = j["t"].get<double>();
+    if (!std::isfinite(e.t) || e.t < 0 || e.t > kMaxScriptSeconds)
+      return fail("\"t\" must be a time in seconds from 0 to " +
+                  std::to_string(int(kMaxScriptSeconds)));
     std::string type = j["type"].get<std::string>();
     if (type == "down")
       e.kind = ScriptEvent::Kind::Down;
@@ -213,14 +228,13 @@ bool parseInputScript(const std::string& text, const std::string& file,
     bool pointer = e.kind == ScriptEvent::Kind::Down || e.kind == ScriptEvent::Kind::Move ||
                    e.kind == ScriptEvent::Kind::Up;
     if (pointer) {
-      if (!j.contains("x") || !j.contains("y") || !j["x"].is_number() || !j["y"].is_number())
+      if (!j.contains("x") || !j.contains("y") || !readFloat(j["x"], e.x) ||
+          !readFloat(j["y"], e.y))
         return fail("a pointer event needs \"x\" and \"y\" in reference pixels");
-      e.x = j["x"].get<float>();
-      e.y = j["y"].get<float>();
     }
     if (j.contains("id")) {
-      if (!j["id"].is_number_integer()) return fail("\"id\" must be a whole number");
-      e.id = j["id"].get<int>();
+      if (!readInt(j["id"], e.id) || e.id < 0)
+        return fail("\"id\" must be a finger number from 0 to 2147483647");
     }
     out.push_back(e);
   }
@@ -329,6 +343,11 @@ bool App::boot(std::string& error) {
   }
 
   if (!options_.inputFile.empty()) {
+    auto bytes = Files::size(options_.inputFile);
+    if (bytes && *bytes > kMaxScriptBytes) {
+      error = scriptTooLarge(options_.inputFile, *bytes);
+      return false;
+    }
     auto text = Files::read(options_.inputFile);
     if (!text) {
       error = "cannot read the input script " + options_.inputFile;

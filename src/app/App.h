@@ -43,7 +43,12 @@ struct ScriptEvent {
   int id = 0;
 };
 
-// Parses an input script: one JSON object a line. False with the file, line and reason.
+// A script's size and its last time, far beyond any test's: past them a file is damaged.
+constexpr size_t kMaxScriptBytes = 32u << 20;
+constexpr double kMaxScriptSeconds = 1e6;
+
+// Parses an input script: one JSON object a line. False with the file, line and reason (an
+// event whose time, position or finger does not fit is refused like a malformed one).
 bool parseInputScript(const std::string& text, const std::string& file,
                       std::vector<ScriptEvent>& out, std::string& error);
 

@@ -16,6 +16,42 @@ bool number(const Json& j, double& out) {
   return std::isfinite(out);
 }
 
+// Every duration, rate and count a score or an instrument gives is held to these before it
+// sizes a buffer or a loop. The game's own tunes sit far inside them (a loop of about 25 s,
+// a release of at most 1.2 s, four partials, a few hundred notes).
+constexpr double kMaxEnvelopeSeconds = 10;
+constexpr double kMaxGain = 16;
+constexpr double kMaxPartialRatio = 64;
+constexpr double kMaxAmplitude = 16;
+constexpr double kMaxDamping = 1000;
+constexpr size_t kMaxPartials = 16;
+constexpr double kMinBpm = 10, kMaxBpm = 1000;
+constexpr double kMaxLoopBeats = 4096;
+constexpr double kMaxLoopSeconds = 600;
+constexpr size_t kMaxTracks = 64;
+constexpr size_t kMaxNotes = 8192;
+// The synthesis work of a whole score: each note's sounding time (held plus release) times its
+// instrument's partials, added up. The game's tunes need about 2,000.
+constexpr double kMaxPartialSeconds = 20000;
+
+bool within(const Json& j, double lo, double hi, double& out) {
+  double v = 0;
+  if (!number(j, v) || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+std::string num(double v) {
+  std::string t = std::to_string(v);
+  t.erase(t.find_last_not_of('0') + 1);
+  if (t.back() == '.') t.pop_back();
+  return t;
+}
+
+std::string range(double lo, double hi) {
+  return num(lo) + " to " + num(hi);
+}
+
 // The envelope while the key is held, u seconds after the note's start.
 double held(const Instrument& I, double u) {
   if (u < I.attack) return u / I.attack;
@@ -61,30 +97,42 @@ bool MusicScore::parseInstruments(const std::string& text, const std::string& fi
     return false;
   }
   std::map<std::string, Instrument> read;
-  for (auto& [name, v] : j.items()) {
+  for (auto& item : j.items()) {
+    const std::string& name = item.key();
+    const Json& v = item.value();
     auto fail = [&](const std::string& why) {
       error = file + ": instrument '" + name + "': " + why;
       return false;
     };
     if (!v.is_object()) return fail("expects an object");
     Instrument I;
-    const std::pair<const char*, double*> scalars[] = {{"attack", &I.attack},
-                                                       {"decay", &I.decay},
-                                                       {"sustain", &I.sustain},
-                                                       {"release", &I.release},
-                                                       {"gain", &I.gain}};
-    for (auto& [key, out] : scalars) {
-      if (!v.contains(key) || !number(v[key], *out) || *out < 0)
-        return fail(std::string("'") + key + "' must be a number of at least 0");
+    struct Scalar {
+      const char* key;
+      double* out;
+      double hi;
+      const char* unit;
+    };
+    const Scalar scalars[] = {{"attack", &I.attack, kMaxEnvelopeSeconds, " seconds"},
+                              {"decay", &I.decay, kMaxEnvelopeSeconds, " seconds"},
+                              {"sustain", &I.sustain, 1, " (a level)"},
+                              {"release", &I.release, kMaxEnvelopeSeconds, " seconds"},
+                              {"gain", &I.gain, kMaxGain, ""}};
+    for (auto& [key, out, hi, unit] : scalars) {
+      if (!v.contains(key) || !within(v[key], 0, hi, *out))
+        return fail(std::string("'") + key + "' must be a number from " + range(0, hi) + unit);
     }
-    if (I.sustain > 1) return fail("'sustain' is a level from 0 to 1");
-    if (!v.contains("partials") || !v["partials"].is_array() || v["partials"].empty())
-      return fail("'partials' must be a list of [ratio, amplitude, damping]");
+    if (!v.contains("partials") || !v["partials"].is_array() || v["partials"].empty() ||
+        v["partials"].size() > kMaxPartials)
+      return fail("'partials' must be a list of 1 to " + std::to_string(kMaxPartials) +
+                  " [ratio, amplitude, damping]");
     for (auto& p : v["partials"]) {
       Instrument::Partial q;
-      if (!p.is_array() || p.size() != 3 || !number(p[0], q.ratio) || !number(p[1], q.amp) ||
-          !number(p[2], q.damp) || q.ratio <= 0 || q.damp < 0)
-        return fail("a partial is [ratio > 0, amplitude, damping >= 0]");
+      if (!p.is_array() || p.size() != 3 || !number(p[0], q.ratio) ||
+          !within(p[1], -kMaxAmplitude, kMaxAmplitude, q.amp) ||
+          !within(p[2], 0, kMaxDamping, q.damp) || q.ratio <= 0 || q.ratio > kMaxPartialRatio)
+        return fail("a partial is [ratio above 0 up to " + num(kMaxPartialRatio) +
+                    ", amplitude from " + range(-kMaxAmplitude, kMaxAmplitude) + ", damping from " +
+                    range(0, kMaxDamping) + " per second]");
       I.partials.push_back(q);
     }
     read[name] = std::move(I);
@@ -111,16 +159,21 @@ std::shared_ptr<MusicScore> MusicScore::parse(const std::string& text, const std
   if (j.contains("format") && !(j["format"].is_number_integer() && j["format"].get<int>() == 1))
     return fail("unknown score format (this game reads format 1)");
   auto score = std::make_shared<MusicScore>();
-  if (!j.contains("bpm") || !number(j["bpm"], score->bpm_) || score->bpm_ <= 0)
-    return fail("'bpm' must be a positive number");
-  if (!j.contains("loop_beats") || !number(j["loop_beats"], score->loopBeats_) ||
+  if (!j.contains("bpm") || !within(j["bpm"], kMinBpm, kMaxBpm, score->bpm_))
+    return fail("'bpm' must be a number from " + range(kMinBpm, kMaxBpm));
+  if (!j.contains("loop_beats") || !within(j["loop_beats"], 0, kMaxLoopBeats, score->loopBeats_) ||
       score->loopBeats_ <= 0)
-    return fail("'loop_beats' must be a positive number");
+    return fail("'loop_beats' must be a number above 0 up to " + num(kMaxLoopBeats));
   // A loop longer than ten minutes is a typo, not a tune.
-  if (score->loopBeats_ * 60.0 / score->bpm_ > 600) return fail("the loop lasts over 10 minutes");
-  if (j.contains("gain") && (!number(j["gain"], score->gain_) || score->gain_ < 0))
-    return fail("'gain' must be a number of at least 0");
+  if (score->loopBeats_ * 60.0 / score->bpm_ > kMaxLoopSeconds)
+    return fail("the loop lasts over 10 minutes");
+  if (j.contains("gain") && !within(j["gain"], 0, kMaxGain, score->gain_))
+    return fail("'gain' must be a number from " + range(0, kMaxGain));
   if (!j.contains("tracks") || !j["tracks"].is_array()) return fail("'tracks' must be a list");
+  if (j["tracks"].size() > kMaxTracks)
+    return fail("more than " + std::to_string(kMaxTracks) + " tracks");
+  size_t notes = 0;
+  double partialSeconds = 0;
   for (size_t ti = 0; ti < j["tracks"].size(); ++ti) {
     const Json& t = j["tracks"][ti];
     std::string where = "track " + std::to_string(ti);
@@ -132,10 +185,12 @@ std::shared_ptr<MusicScore> MusicScore::parse(const std::string& text, const std
     auto inst = instruments.find(track.instrument);
     if (inst == instruments.end())
       return fail(where + ": unknown instrument '" + track.instrument + "'");
-    if (t.contains("gain") && (!number(t["gain"], track.gain) || track.gain < 0))
-      return fail(where + ": 'gain' must be a number of at least 0");
+    if (t.contains("gain") && !within(t["gain"], 0, kMaxGain, track.gain))
+      return fail(where + ": 'gain' must be a number from " + range(0, kMaxGain));
     if (!t.contains("notes") || !t["notes"].is_array())
       return fail(where + ": 'notes' must be a list");
+    notes += t["notes"].size();
+    if (notes > kMaxNotes) return fail("more than " + std::to_string(kMaxNotes) + " notes");
     for (size_t ni = 0; ni < t["notes"].size(); ++ni) {
       const Json& n = t["notes"][ni];
       std::string at = where + " note " + std::to_string(ni);
@@ -154,6 +209,12 @@ std::shared_ptr<MusicScore> MusicScore::parse(const std::string& text, const std
         return fail(at + ": the velocity must be a whole number from 0 to 127");
       note.midi = int(midi);
       note.velocity = int(velocity);
+      partialSeconds += (note.lengthBeats * 60.0 / score->bpm_ + inst->second.release) *
+                        double(inst->second.partials.size());
+      if (partialSeconds > kMaxPartialSeconds)
+        return fail(at + ": the notes so far sound for more than " +
+                    std::to_string(int(kMaxPartialSeconds)) +
+                    " partial-seconds, far more than a tune needs");
       track.notes.push_back(note);
     }
     score->instruments_[track.instrument] = inst->second;
@@ -163,6 +224,7 @@ std::shared_ptr<MusicScore> MusicScore::parse(const std::string& text, const std
 }
 
 size_t MusicScore::loopFrames(int rate) const {
+  if (rate < kMinSampleRate || rate > kMaxSampleRate) return 0;
   return size_t(std::llround(loopBeats_ * (60.0 / bpm_) * rate));
 }
 

@@ -37,8 +37,11 @@ class MusicScore {
   };
 
   static constexpr int kSampleRate = 22050;
+  // The rates a score is synthesised at; outside them a loop has no frames.
+  static constexpr int kMinSampleRate = 1000, kMaxSampleRate = 192000;
 
-  // Parses and checks a score; null with the reason (naming the file) when it is damaged.
+  // Parses and checks a score; null with the reason (naming the file) when it is damaged:
+  // every tempo, length, level and count is checked against a range before it is used.
   // Instruments named by the tracks must be in `instruments`.
   static std::shared_ptr<MusicScore> parse(const std::string& text, const std::string& file,
                                            const std::map<std::string, Instrument>& instruments,
@@ -52,7 +55,8 @@ class MusicScore {
 
   double bpm() const { return bpm_; }
   double loopBeats() const { return loopBeats_; }
-  // Samples of one loop at `rate`: round(loop_beats * 60 / bpm * rate).
+  // Samples of one loop at `rate`: round(loop_beats * 60 / bpm * rate); 0 for a rate outside
+  // kMinSampleRate..kMaxSampleRate.
   size_t loopFrames(int rate = kSampleRate) const;
   double lengthSeconds(int rate = kSampleRate) const { return double(loopFrames(rate)) / rate; }
   // The loop, mono, in [-1, 1]. Same score and rate, same samples, bit for bit.

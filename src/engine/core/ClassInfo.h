@@ -49,9 +49,13 @@ struct MethodEntry {
 // What the engine knows of a component class: its name, base, factory and the methods that
 // delayed calls and template-bound events may name.
 struct ClassInfo {
+  // The per-frame hooks a class overrides, so the frame loop calls only those that do.
+  enum Hook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+
   std::string name;
   const ClassInfo* base = nullptr;
   Component* (*create)() = nullptr;  // null for abstract classes
+  unsigned hooks = 0;                // Hook bits
   std::map<std::string, MethodEntry, std::less<>> methods;
 
   bool isA(const ClassInfo& other) const {
@@ -112,6 +116,16 @@ Component* createComponent() {
   else
     return new T();
 }
+// The Hook bits of T: a hook counts when T or a base between it and Component declares it
+// (the type of &T::update names the class that declared the one T has).
+template <class T, class C>
+unsigned hooksOf() {
+  unsigned h = 0;
+  if (!std::is_same_v<decltype(&T::fixedUpdate), void (C::*)()>) h |= ClassInfo::kFixedUpdate;
+  if (!std::is_same_v<decltype(&T::update), void (C::*)()>) h |= ClassInfo::kUpdate;
+  if (!std::is_same_v<decltype(&T::lateUpdate), void (C::*)()>) h |= ClassInfo::kLateUpdate;
+  return h;
+}
 template <class T>
 struct Registrar {
   Registrar() { ClassRegistry::add(const_cast<ClassInfo&>(T::staticClass())); }
@@ -134,17 +148,19 @@ struct Registrar {
 // In the component's .cpp: defines its class information. The optional body registers the
 // methods that may be called by name: SPRUCE_REGISTER(Level10, m("LevelComplete",
 // &Level10::LevelComplete);)
-#define SPRUCE_REGISTER(Type, ...)                         \
-  const ::engine::ClassInfo& Type::staticClass() {         \
-    static ::engine::ClassInfo info = [] {                 \
-      ::engine::ClassInfo i;                               \
-      i.name = #Type;                                      \
-      i.base = &Type::Super::staticClass();                \
-      i.create = &::engine::detail::createComponent<Type>; \
-      [[maybe_unused]] ::engine::Methods<Type> m(i);       \
-      __VA_ARGS__                                          \
-      return i;                                            \
-    }();                                                   \
-    return info;                                           \
-  }                                                        \
+#define SPRUCE_REGISTER(Type, ...)                                      \
+  const ::engine::ClassInfo& Type::staticClass() {                      \
+    static ::engine::ClassInfo info = [] {                              \
+      ::engine::ClassInfo i;                                            \
+      i.name = #Type;                                                   \
+      i.base = &Type::Super::staticClass();                             \
+      if constexpr (!std::is_abstract_v<Type>)                          \
+        i.create = &::engine::detail::createComponent<Type>;            \
+      i.hooks = ::engine::detail::hooksOf<Type, ::engine::Component>(); \
+      [[maybe_unused]] ::engine::Methods<Type> m(i);                    \
+      __VA_ARGS__                                                       \
+      return i;                                                         \
+    }();                                                                \
+    return info;                                                        \
+  }                                                                     \
   static ::engine::detail::Registrar<Type> spruce_registrar_##Type;

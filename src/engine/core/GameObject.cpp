@@ -84,6 +84,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  transform_->markMoved();
   if (worldPositionStays) {
     transform_->setPosition(wp);
     transform_->setRotationZ(wr);
@@ -137,6 +138,10 @@ Component* GameObject::addComponent(const ClassInfo& type) {
     return nullptr;
   }
   std::unique_ptr<Component> c(type.create());
+  if (!c) {
+    Log::error("addComponent: '" + type.name + "' cannot be created");
+    return nullptr;
+  }
   c->gameObject_ = this;
   Component* raw = c.get();
   world_->registerComponent(raw);

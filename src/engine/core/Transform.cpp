@@ -56,10 +56,18 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-Affine2D Transform::localToWorld() const {
+void Transform::refreshWorld() const {
   Affine2D local = Affine2D::trs(localPosition_, localRotationZ_, localScale_);
-  if (Transform* p = parent()) return p->localToWorld() * local;
-  return local;
+  if (Transform* p = parent())
+    world_ = p->localToWorld() * local;
+  else
+    world_ = local;
+  worldDirty_ = false;
+}
+
+void Transform::markSubtreeMoved() {
+  worldDirty_ = true;
+  for (GameObject* child : gameObject().children()) child->transform().markMoved();
 }
 
 Vec3 Transform::position() const {
@@ -69,7 +77,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 pos) {
   Transform* p = parent();
-  localPosition_ = p ? p->worldToLocal().apply(pos) : pos;
+  setLocalPosition(p ? p->worldToLocal().apply(pos) : pos);
 }
 
 float Transform::rotationZ() const {
@@ -79,7 +87,7 @@ float Transform::rotationZ() const {
 
 void Transform::setRotationZ(float deg) {
   Transform* p = parent();
-  localRotationZ_ = p ? deg - p->rotationZ() : deg;
+  setLocalRotationZ(p ? deg - p->rotationZ() : deg);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -21,15 +21,24 @@ class Transform : public Component {
   SPRUCE_COMPONENT(Transform, Component)
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markMoved();
+  }
   float localRotationZ() const { return localRotationZ_; }  // degrees
-  void setLocalRotationZ(float deg) { localRotationZ_ = deg; }
+  void setLocalRotationZ(float deg) {
+    localRotationZ_ = deg;
+    markMoved();
+  }
   Vec3 localEulerAngles() const { return {0, 0, Quat::normalizeAngle(localRotationZ_)}; }
-  void setLocalEulerAngles(Vec3 e) { localRotationZ_ = e.z; }
+  void setLocalEulerAngles(Vec3 e) { setLocalRotationZ(e.z); }
   Quat localRotation() const { return Quat::fromEulerZ(localRotationZ_); }
-  void setLocalRotation(Quat q) { localRotationZ_ = q.eulerZ(); }
+  void setLocalRotation(Quat q) { setLocalRotationZ(q.eulerZ()); }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markMoved();
+  }
 
   Vec3 position() const;
   void setPosition(Vec3 p);
@@ -41,7 +50,11 @@ class Transform : public Component {
   void setRotation(Quat q) { setRotationZ(q.eulerZ()); }
   Vec3 lossyScale() const;
 
-  Affine2D localToWorld() const;
+  // Kept from the last call until this transform, an ancestor or the parent changes.
+  Affine2D localToWorld() const {
+    if (worldDirty_) refreshWorld();
+    return world_;
+  }
   Affine2D worldToLocal() const { return localToWorld().inverse(); }
   Vec3 transformPoint(Vec3 local) const { return localToWorld().apply(local); }
   Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocal().apply(world); }
@@ -57,10 +70,22 @@ class Transform : public Component {
 
   void fields(Fields& f) override;
 
+  // Engine internals: the pose of this transform or of its place in the tree changed, so the
+  // cached world poses of it and of every descendant are stale. A stale transform's
+  // descendants are all stale already, which ends the walk there.
+  void markMoved() {
+    if (!worldDirty_) markSubtreeMoved();
+  }
+
  private:
+  void markSubtreeMoved();
+  void refreshWorld() const;
+
   Vec3 localPosition_;
   float localRotationZ_ = 0;
   Vec3 localScale_{1, 1, 1};
+  mutable Affine2D world_;
+  mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

@@ -21,6 +21,10 @@ World::~World() {
   // Tear down without running game hooks: systems first (they may hold handles), then objects.
   systems_.clear();
   components_.clear();
+  byClass_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
   objects_.clear();
   scheduler_.reset();
   if (g_current == this) g_current = previous_;
@@ -49,6 +53,27 @@ GameObject* World::createObject(const std::string& name, GameObject* parent) {
 void World::registerComponent(Component* c) {
   c->creationSeq_ = nextComponentSeq_++;
   components_.push_back(c);
+  const ClassInfo& info = c->classInfo();
+  for (const ClassInfo* k = &info; k && k->base; k = k->base) byClass_[k].push_back(c);
+  if (info.hooks & ClassInfo::kFixedUpdate) fixedUpdaters_.push_back(c);
+  if (info.hooks & ClassInfo::kUpdate) updaters_.push_back(c);
+  if (info.hooks & ClassInfo::kLateUpdate) lateUpdaters_.push_back(c);
+}
+
+const std::vector<Component*>& World::componentsOf(const ClassInfo& type) const {
+  if (!type.base) return components_;
+  static const std::vector<Component*> none;
+  auto it = byClass_.find(&type);
+  return it == byClass_.end() ? none : it->second;
+}
+
+template <class F>
+void World::forEachList(F&& f) {
+  f(components_);
+  for (auto& [type, list] : byClass_) f(list);
+  f(fixedUpdaters_);
+  f(updaters_);
+  f(lateUpdaters_);
 }
 
 void World::requestStart(Component* c) {
@@ -156,9 +181,9 @@ void World::frame(double realDelta) {
     while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9) {
       t.fixedTime += t.fixedDeltaTime;
       t.inFixedStep = true;
-      size_t n = components_.size();
+      size_t n = fixedUpdaters_.size();
       for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = fixedUpdaters_[i];
         if (c && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
       }
       for (auto& s : systems_) s->fixedStep();
@@ -169,9 +194,9 @@ void World::frame(double realDelta) {
   for (auto& s : systems_) s->pointerPhase();
   runStarts();
 
-  size_t n = components_.size();
+  size_t n = updaters_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = updaters_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->update();
   }
 
@@ -179,9 +204,9 @@ void World::frame(double realDelta) {
   for (auto& s : systems_) s->tweenPhase();
   for (auto& s : systems_) s->animatorPhase();
 
-  n = components_.size();
+  n = lateUpdaters_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = lateUpdaters_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
   }
 
@@ -218,7 +243,9 @@ void World::processDestroys() {
       if (GameObject* g = r.get(); g && !g->dead_) destroyNow(g);
   }
   if (!any) return;
-  std::erase_if(components_, [](Component* c) { return c == nullptr || c->gameObject_->dead_; });
+  forEachList([](std::vector<Component*>& list) {
+    std::erase_if(list, [](Component* c) { return c == nullptr || c->gameObject_->dead_; });
+  });
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o || o->dead_; });
 }
 
@@ -230,7 +257,9 @@ void World::destroyComponentNow(Component* c) {
   if (c->awoken_) c->onDestroy();
   scheduler_->forget(*c);
   for (auto& s : systems_) s->onComponentDestroyed(*c);
-  std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+  forEachList([c](std::vector<Component*>& list) {
+    std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
+  });
   auto& list = c->gameObject_->components_;
   std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }

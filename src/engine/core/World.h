@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -64,21 +65,21 @@ class World {
   GameObject* find(std::string_view name) const;
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (c && c->classInfo().isA(T::staticClass()) &&
-          (includeInactive || c->gameObject().activeInHierarchy()))
-        return static_cast<T*>(c);
+    for (Component* c : componentsOf(T::staticClass()))
+      if (c && (includeInactive || c->gameObject().activeInHierarchy())) return static_cast<T*>(c);
     return nullptr;
   }
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (c && c->classInfo().isA(T::staticClass()) &&
-          (includeInactive || c->gameObject().activeInHierarchy()))
+    for (Component* c : componentsOf(T::staticClass()))
+      if (c && (includeInactive || c->gameObject().activeInHierarchy()))
         out.push_back(static_cast<T*>(c));
     return out;
   }
+  // Every live component of `type` or a class derived from it, in creation order. Entries of
+  // components destroyed this frame read null until the end of the frame.
+  const std::vector<Component*>& componentsOf(const ClassInfo& type) const;
   size_t objectCount() const;
 
   // One frame with the given real delta (capped at 1/3 s).
@@ -151,6 +152,12 @@ class World {
   TimeState time_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  // The same components by class (each listed under its class and every base but Component)
+  // and by the per-frame hooks their class has.
+  std::unordered_map<const ClassInfo*, std::vector<Component*>> byClass_;
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+  template <class F>
+  void forEachList(F&& f);
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> pendingDestroyObjects_;
   std::vector<Ref<Component>> pendingDestroyComponents_;

@@ -1,8 +1,40 @@
 #include "engine/data/Fields.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+bool readInt(const Json& j, int& v) {
+  if (j.is_number_unsigned()) {
+    auto u = j.get<uint64_t>();
+    if (u > uint64_t(std::numeric_limits<int>::max())) return false;
+    v = int(u);
+    return true;
+  }
+  if (!j.is_number_integer()) return false;
+  auto i = j.get<int64_t>();
+  if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+  v = int(i);
+  return true;
+}
+
+bool readFloat(const Json& j, float& v) {
+  if (!j.is_number()) return false;
+  if (j.is_number_integer()) {
+    v = j.is_number_unsigned() ? float(j.get<uint64_t>()) : float(j.get<int64_t>());
+    return true;
+  }
+  double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return false;
+  v = float(d);
+  return true;
+}
 
 bool readScalar(const Json& j, bool& v) {
   if (!j.is_boolean()) return false;
@@ -10,18 +42,16 @@ bool readScalar(const Json& j, bool& v) {
   return true;
 }
 bool readScalar(const Json& j, int& v) {
-  if (!j.is_number_integer()) return false;
-  v = j.get<int>();
-  return true;
+  return readInt(j, v);
 }
 bool readScalar(const Json& j, float& v) {
-  if (!j.is_number()) return false;
-  v = j.get<float>();
-  return true;
+  return readFloat(j, v);
 }
 bool readScalar(const Json& j, double& v) {
   if (!j.is_number()) return false;
-  v = j.get<double>();
+  double d = j.get<double>();
+  if (!std::isfinite(d)) return false;
+  v = d;
   return true;
 }
 bool readScalar(const Json& j, std::string& v) {
@@ -33,8 +63,7 @@ namespace {
 bool readFloats(const Json& j, float* out, size_t minN, size_t maxN) {
   if (!j.is_array() || j.size() < minN || j.size() > maxN) return false;
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return false;
-    out[i] = j[i].get<float>();
+    if (!readFloat(j[i], out[i])) return false;
   }
   return true;
 }
@@ -53,8 +82,12 @@ bool readScalar(const Json& j, Vec3& v) {
 }
 bool readScalar(const Json& j, Color& v) {
   if (j.is_string()) {
-    std::string s = j.get<std::string>();
-    if (s.size() != 7 && s.size() != 9) return false;
+    // Every digit is checked here: the colour maker turns a bad digit into white.
+    const std::string& s = j.get_ref<const std::string&>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+    if (!std::all_of(s.begin() + 1, s.end(),
+                     [](char c) { return std::isxdigit((unsigned char)c); }))
+      return false;
     v = Color::fromHex(s.c_str());
     return true;
   }
@@ -64,8 +97,9 @@ bool readScalar(const Json& j, Color& v) {
   return true;
 }
 bool readScalar(const Json& j, Quat& v) {
-  if (!j.is_number()) return false;
-  v = Quat::fromEulerZ(j.get<float>());
+  float degrees = 0;
+  if (!readFloat(j, degrees)) return false;
+  v = Quat::fromEulerZ(degrees);
   return true;
 }
 bool readValue(const Json& j, Value& v) {
@@ -73,11 +107,15 @@ bool readValue(const Json& j, Value& v) {
     v = std::monostate{};
   else if (j.is_boolean())
     v = j.get<bool>();
-  else if (j.is_number_integer())
-    v = j.get<int>();
-  else if (j.is_number())
-    v = j.get<float>();
-  else if (j.is_string())
+  else if (j.is_number_integer()) {
+    int i = 0;
+    if (!readInt(j, i)) return false;
+    v = i;
+  } else if (j.is_number()) {
+    float f = 0;
+    if (!readFloat(j, f)) return false;
+    v = f;
+  } else if (j.is_string())
     v = j.get<std::string>();
   else
     return false;
@@ -155,15 +193,15 @@ void Transform::fields(Fields& f) {
   f("position", localPosition_);
   f("rotation", localRotationZ_);
   if (f.has("scale") && f.node()["scale"].is_number()) {
-    float s = f.node()["scale"].get<float>();
+    float s = localScale_.x;
+    f("scale", s);
     localScale_ = {s, s, 1};
-    float dummy = 0;
-    f("scale", dummy);
   } else {
     f("scale", localScale_);
     if (f.has("scale") && f.node()["scale"].is_array() && f.node()["scale"].size() == 2)
       localScale_.z = 1;
   }
+  markMoved();
 }
 
 }  // namespace engine

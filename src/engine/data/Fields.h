@@ -103,7 +103,10 @@ class Fields {
   std::set<std::string> seen_;
 };
 
-// Readers for plain types.
+// Readers for plain types: false, leaving `v` as it was, when the value is of another type or
+// does not fit (a whole number beyond int, a number beyond float or not finite).
+bool readInt(const Json& j, int& v);
+bool readFloat(const Json& j, float& v);
 bool readScalar(const Json& j, bool& v);
 bool readScalar(const Json& j, int& v);
 bool readScalar(const Json& j, float& v);
@@ -218,11 +221,12 @@ void Fields::read(const Json& j, T& v, const std::string& field) {
       v.bindings.push_back(std::move(eb));
     }
   } else if constexpr (std::is_enum_v<T>) {
-    if (!j.is_number_integer()) {
+    int n = 0;
+    if (!readInt(j, n)) {
       error(field, "expects a whole number");
       return;
     }
-    v = T(j.get<int>());
+    v = T(n);
   } else if constexpr (AssetPointer<T>) {
     using A = typename T::element_type;
     if (j.is_null()) {

@@ -64,6 +64,14 @@ bool Files::exists(const std::string& path) {
   return fs::exists(path, ec);
 }
 
+std::optional<uintmax_t> Files::size(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  auto n = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return n;
+}
+
 std::string Files::keepDamaged(const std::string& path, const std::string& reason) {
   std::string target = path + ".damaged";
   std::error_code ec;

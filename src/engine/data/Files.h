@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@ class Files {
                           std::string* error = nullptr);
   static std::optional<std::string> read(const std::string& path);
   static bool exists(const std::string& path);
+  // The size in bytes of a regular file; nullopt when there is none.
+  static std::optional<uintmax_t> size(const std::string& path);
   // Keeps a file that failed to parse aside as `path.damaged` (or `.damaged.N` when that is
   // taken), logs where it went and why, and returns the new path ("" when it could not move).
   static std::string keepDamaged(const std::string& path, const std::string& reason);

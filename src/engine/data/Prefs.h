@@ -9,7 +9,10 @@ namespace engine {
 // gives the default.
 class Prefs {
  public:
-  // Loads prefs.json from the folder; a damaged file is kept aside and defaults are used.
+  // Loads prefs.json from the folder. A file that cannot be parsed is kept aside and defaults
+  // are used. A value that does not fit its section (a whole number beyond int, a number
+  // beyond float, a value of another type) is logged with its key and reads as its default;
+  // the other keys are kept, the file as it was is kept aside and they are written back.
   static void open(const std::string& dataDir);
   // Forgets every key and the folder (tests).
   static void reset();
@@ -20,6 +23,7 @@ class Prefs {
   static float getFloat(const std::string& key, float def = 0);
   static std::string getString(const std::string& key, const std::string& def = "");
   static void setInt(const std::string& key, int v);
+  // A value that is not finite is refused (logged; the key keeps its value).
   static void setFloat(const std::string& key, float v);
   static void setString(const std::string& key, const std::string& v);
   static bool hasKey(const std::string& key);

@@ -7,6 +7,15 @@
 
 namespace engine {
 
+namespace {
+// No real template comes near these: the largest shipped one is under 100 KB, a few hundred
+// objects and a dozen levels deep. Past them a file is damaged (or hostile), not a level.
+constexpr uintmax_t kMaxTemplateBytes = 4u << 20;
+constexpr int kMaxNesting = 64;
+constexpr int kMaxPrefabNesting = 16;
+constexpr size_t kMaxObjects = 50000;
+}  // namespace
+
 std::shared_ptr<Template> Template::parse(const std::string& text, const std::string& file,
                                           std::string* error) {
   auto t = std::make_shared<Template>();
@@ -38,6 +47,12 @@ void Templates::registerAssetLoader() {
         auto file = Resources::find(rel);
         if (!file) {
           error = "template '" + path + "' not found (looked for " + rel + " in the asset folders)";
+          return nullptr;
+        }
+        auto bytes = Files::size(*file);
+        if (bytes && *bytes > kMaxTemplateBytes) {
+          error = *file + ": " + std::to_string(*bytes) + " bytes, more than the " +
+                  std::to_string(kMaxTemplateBytes) + " a template may have";
           return nullptr;
         }
         auto text = Files::read(*file);
@@ -74,20 +89,43 @@ class Builder {
  public:
   Builder(World& world, std::vector<std::string>& errors) : world_(world), errors_(errors) {}
 
-  GameObject* build(const Json& spec, GameObject* parent, LoadContext& scope,
-                    const std::string& prefix, int depth) {
+  // `depth` counts every level of nesting, children and prefabs alike; `prefabDepth` the
+  // prefabs alone, so that a prefab containing itself is named as such.
+  GameObject* build(const Json& spec, GameObject* parent, LoadContext& scope, int depth,
+                    int prefabDepth) {
     if (!spec.is_object()) {
       scope.error("objects", "an object must be a JSON object");
       return nullptr;
     }
-    std::string id = spec.value("id", "");
+    std::string id;
+    bool idOk = true;
+    if (spec.contains("id")) {
+      if (spec["id"].is_string())
+        id = spec["id"].get<std::string>();
+      else
+        idOk = false;
+    }
     std::string where = "object '" + (id.empty() ? std::string("(no id)") : id) + "'";
+    if (!idOk) {
+      scope.error(where, "\"id\" must be a string");
+      return nullptr;
+    }
     for (auto& [k, v] : spec.items())
       if (!kObjectKeys.count(k)) scope.error(where, "unknown key '" + k + "'");
+    if (depth > kMaxNesting) {
+      scope.error(where, "objects nest more than " + std::to_string(kMaxNesting) + " levels deep");
+      return nullptr;
+    }
+    if (++made_ > kMaxObjects) {
+      if (made_ == kMaxObjects + 1)
+        scope.error(where,
+                    "the template makes more than " + std::to_string(kMaxObjects) + " objects");
+      return nullptr;
+    }
 
     GameObject* go = nullptr;
     if (spec.contains("prefab")) {
-      if (depth > 16) {
+      if (prefabDepth > kMaxPrefabNesting) {
         scope.error(where, "prefabs nest too deeply (a prefab that contains itself?)");
         return nullptr;
       }
@@ -112,7 +150,7 @@ class Builder {
       LoadContext& inner = *scopes_.back();
       inner.file = t->file;
       inner.errors = &errors_;
-      go = build(roots[0], parent, inner, "", depth + 1);
+      go = build(roots[0], parent, inner, depth + 1, prefabDepth + 1);
       if (!go) return nullptr;
       // The outer template sees the prefab's objects as "instanceId/innerId".
       if (!id.empty())
@@ -127,7 +165,8 @@ class Builder {
         }
       }
     } else {
-      go = world_.createObject(spec.value("name", id.empty() ? std::string("Object") : id), parent);
+      // The name is set (and its type checked) with the other object keys below.
+      go = world_.createObject(id.empty() ? std::string("Object") : id, parent);
       if (parent == holder_) go->setActive(false);  // woken only once every field is resolved
       if (spec.contains("components")) {
         if (!spec["components"].is_array()) {
@@ -140,7 +179,7 @@ class Builder {
         if (!spec["children"].is_array())
           scope.error(where, "\"children\" must be a list");
         else
-          for (auto& child : spec["children"]) build(child, go, scope, prefix, depth);
+          for (auto& child : spec["children"]) build(child, go, scope, depth + 1, prefabDepth);
       }
     }
 
@@ -167,9 +206,7 @@ class Builder {
         scope.error(where, "\"tag\" must be a string");
     }
     if (spec.contains("layer")) {
-      if (spec["layer"].is_number_integer())
-        go->layer = spec["layer"].get<int>();
-      else
+      if (!readInt(spec["layer"], go->layer))
         scope.error(where, "\"layer\" must be a whole number");
     }
     Fields tf(spec, scope, where);
@@ -197,6 +234,11 @@ class Builder {
     const ClassInfo* info = ClassRegistry::find(type);
     if (!info) {
       scope.error(cwhere, "unknown component type '" + type + "'");
+      return;
+    }
+    if (!info->create) {
+      scope.error(cwhere, "unknown component type '" + type +
+                              "' (a base class, which cannot be created by itself)");
       return;
     }
     Component* c = nullptr;
@@ -279,6 +321,7 @@ class Builder {
   std::vector<PendingOverride> overrides_;
   std::vector<std::unique_ptr<LoadContext>> scopes_;
   std::vector<std::shared_ptr<Template>> held_;
+  size_t made_ = 0;
 };
 
 InstantiateResult build(World& world, const Template& t, GameObject* parent, bool activate) {
@@ -295,7 +338,7 @@ InstantiateResult build(World& world, const Template& t, GameObject* parent, boo
   }
   b.holder_ = holder;
   for (auto& spec : t.json["objects"]) {
-    GameObject* go = b.build(spec, holder, scope, "", 0);
+    GameObject* go = b.build(spec, holder, scope, 0, 0);
     if (!go) continue;
     go->setActive(false);
     b.roots_.push_back(go);

@@ -37,6 +37,11 @@ class Collider2D : public Component {
   // Engine internals: appends the outline mapped through `m` (this object's local frame to
   // the frame wanted) as convex pieces.
   virtual void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const = 0;
+  // Engine internals: appends every number the outline is made from (offset, sizes, points),
+  // so an outline whose numbers and pose are as before need not be made again.
+  virtual void shapeKey(std::vector<float>& out) const {
+    out.insert(out.end(), {offset.x, offset.y});
+  }
 };
 
 class BoxCollider2D : public Collider2D {
@@ -46,6 +51,10 @@ class BoxCollider2D : public Collider2D {
 
   void fields(Fields& f) override;
   void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const override;
+  void shapeKey(std::vector<float>& out) const override {
+    Super::shapeKey(out);
+    out.insert(out.end(), {size.x, size.y});
+  }
 };
 
 class CircleCollider2D : public Collider2D {
@@ -55,6 +64,10 @@ class CircleCollider2D : public Collider2D {
 
   void fields(Fields& f) override;
   void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const override;
+  void shapeKey(std::vector<float>& out) const override {
+    Super::shapeKey(out);
+    out.push_back(radius);
+  }
 };
 
 // Any simple outline (convex or not, either winding); split into convex pieces when needed.
@@ -66,6 +79,10 @@ class PolygonCollider2D : public Collider2D {
   void fields(Fields& f) override;
   void validate(std::vector<std::string>& problems) const override;
   void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const override;
+  void shapeKey(std::vector<float>& out) const override {
+    Super::shapeKey(out);
+    for (Vec2 p : points) out.insert(out.end(), {p.x, p.y});
+  }
 
  private:
   void refreshPieces() const;
@@ -86,6 +103,10 @@ class CapsuleCollider2D : public Collider2D {
 
   void fields(Fields& f) override;
   void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const override;
+  void shapeKey(std::vector<float>& out) const override {
+    Super::shapeKey(out);
+    out.insert(out.end(), {size.x, size.y, float(direction)});
+  }
 };
 
 // 3D colliders seen from the camera: their outline on the x/y plane.
@@ -97,6 +118,10 @@ class BoxCollider : public Collider2D {
 
   void fields(Fields& f) override;
   void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const override;
+  void shapeKey(std::vector<float>& out) const override {
+    Super::shapeKey(out);
+    out.insert(out.end(), {center.x, center.y, center.z, size.x, size.y, size.z});
+  }
 };
 
 class SphereCollider : public Collider2D {
@@ -107,6 +132,10 @@ class SphereCollider : public Collider2D {
 
   void fields(Fields& f) override;
   void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const override;
+  void shapeKey(std::vector<float>& out) const override {
+    Super::shapeKey(out);
+    out.insert(out.end(), {center.x, center.y, center.z, radius});
+  }
 };
 
 }  // namespace engine

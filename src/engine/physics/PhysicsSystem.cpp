@@ -81,6 +81,8 @@ struct ColliderEntry {
   BodyEntry* passAttached = nullptr;
   Pieces world;
   b2AABB aabb;
+  Affine2D worldFrom;            // the pose `world` was made under
+  std::vector<float> shapeFrom;  // and the collider's shape numbers then
   // Simulation (solid colliders only).
   b2Body* fixtureBody = nullptr;  // the body its fixtures were made for (even if none came out)
   BodyEntry* fixtureOwner = nullptr;
@@ -94,6 +96,11 @@ struct Pair {
   ColliderEntry* a;  // a->order < b->order
   ColliderEntry* b;
 };
+
+bool samePose(const Affine2D& x, const Affine2D& y) {
+  return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty &&
+         x.z == y.z && x.sz == y.sz;
+}
 
 bool pairLess(const Pair& x, const Pair& y) {
   if (x.a->order != y.a->order) return x.a->order < y.a->order;
@@ -147,6 +154,7 @@ struct PhysicsSystem::Impl : b2ContactListener {
   std::vector<Pair> triggerPairs;  // sorted by pairLess
   std::vector<Pair> nextPairs, exits, enters, stays;
   Pieces scratch;
+  std::vector<float> shapeScratch;
 
   struct ContactEvent {
     ColliderEntry* a;
@@ -419,8 +427,16 @@ struct PhysicsSystem::Impl : b2ContactListener {
         leavePass(e);
         continue;
       }
+      Affine2D pose = c.transform().localToWorld();
+      shapeScratch.clear();
+      c.shapeKey(shapeScratch);
+      if (e.inPass && e.trigger == c.isTrigger && e.passAttached == e.attached &&
+          samePose(pose, e.worldFrom) && shapeScratch == e.shapeFrom)
+        continue;  // the same numbers make the same outline
+      e.worldFrom = pose;
+      e.shapeFrom.swap(shapeScratch);
       scratch.clear();
-      c.buildPieces(c.transform().localToWorld(), PieceUse::Overlap, scratch);
+      c.buildPieces(pose, PieceUse::Overlap, scratch);
       b2AABB box;
       if (!shapes::bounds(scratch, box)) {
         leavePass(e);

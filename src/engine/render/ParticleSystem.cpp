@@ -201,7 +201,7 @@ void ParticleSystem::draw(DrawContext& ctx, const Affine2D& world) {
     m.ty = c.y;
     float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
     addQuad(ctx, this, texture, region, unit, m, false, false,
-            toSdlColor(Color::lerp(startColor, endColor, t)));
+            toSdlColor(Color::lerp(startColor, endColor, t)), raster->key);
   }
 }
 

@@ -19,7 +19,8 @@ SDL_Color toSdlColor(const Color& c) {
 }
 
 void addQuad(DrawContext& ctx, const Renderer* source, SDL_Texture* texture, SDL_Rect texRect,
-             Rect local, const Affine2D& world, bool flipX, bool flipY, SDL_Color mod) {
+             Rect local, const Affine2D& world, bool flipX, bool flipY, SDL_Color mod,
+             uint64_t picture) {
   if (!texture || texRect.w <= 0 || texRect.h <= 0 || mod.a == 0) return;
   Pose2D p = decompose(world);
   float kx = p.sx * (flipX ? -1.0f : 1.0f), ky = p.sy * (flipY ? -1.0f : 1.0f);
@@ -54,6 +55,7 @@ void addQuad(DrawContext& ctx, const Renderer* source, SDL_Texture* texture, SDL
   c.flip = (kx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ky < 0 ? SDL_FLIP_VERTICAL : 0);
   c.r = mod.r, c.g = mod.g, c.b = mod.b, c.a = mod.a;
   c.source = source;
+  c.picture = picture;
   ctx.add(c);
 }
 

@@ -12,8 +12,10 @@ class Renderer;
 // Adds the copy of `texRect` of `texture` drawn over `local` (a rectangle in the renderer's own
 // space, world units, x and y at its lower-left) under the pose `world`, mirrored about the
 // origin by the flips. Unrotated copies are snapped to whole pixels so pieces meet exactly.
+// `picture` names the unchanging pixels the texture holds (a raster's key), or is 0.
 void addQuad(DrawContext& ctx, const Renderer* source, SDL_Texture* texture, SDL_Rect texRect,
-             Rect local, const Affine2D& world, bool flipX, bool flipY, SDL_Color mod);
+             Rect local, const Affine2D& world, bool flipX, bool flipY, SDL_Color mod,
+             uint64_t picture = 0);
 
 // Colour as 8-bit modulation (clamped).
 SDL_Color toSdlColor(const Color& c);

@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/Text.h"
@@ -52,9 +53,8 @@ void RenderSystem::collect(std::vector<Item>& items) const {
   items.clear();
   World* w = World::current();
   if (!w) return;
-  const ClassInfo& rendererClass = Renderer::staticClass();
-  for (Component* c : w->allComponents()) {
-    if (!c || !c->classInfo().isA(rendererClass) || !c->isActiveAndEnabled()) continue;
+  for (Component* c : w->componentsOf(Renderer::staticClass())) {
+    if (!c || !c->isActiveAndEnabled()) continue;
     auto* r = static_cast<Renderer*>(c);
     Affine2D m = r->transform().localToWorld();
     items.push_back({r, m, r->sortingLayer, r->sortingOrder, m.z, r->creationOrder()});
@@ -92,15 +92,66 @@ void RenderSystem::removeOverlay(int token) {
                   overlays_.end());
 }
 
+namespace {
+void executeOne(SDL_Renderer* r, const DrawCommand& c) {
+  SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(c.texture, c.a);
+  if (c.angle == 0 && c.flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);
+  } else {
+    SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, &c.centre, SDL_RendererFlip(c.flip));
+  }
+}
+
+bool inside(const SDL_Rect& r, const SDL_Rect& area) {
+  return r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
+         r.y + r.h <= area.y + area.h;
+}
+
+// Whether SDL's software renderer draws this copy as "stretch the whole source to the copy's
+// size, then blit it", which a stretched picture made once can stand in for exactly: an upright
+// scaled copy of unchanging pixels, inside the clip or reaching past the output's edge (a copy
+// cut by the clip alone is stretched from a cut source instead).
+bool stretchesWhole(const DrawCommand& c, const DrawContext& ctx) {
+  if (!c.picture || c.angle != 0 || c.flip != SDL_FLIP_NONE) return false;
+  SDL_Rect d{int(c.dst.x), int(c.dst.y), int(c.dst.w), int(c.dst.h)};
+  if (d.w <= 0 || d.h <= 0 || (d.w == c.src.w && d.h == c.src.h)) return false;
+  return inside(d, ctx.clip) || !inside(d, {0, 0, ctx.outputWidth, ctx.outputHeight});
+}
+}  // namespace
+
 void RenderSystem::execute(SDL_Renderer* r, const std::vector<DrawCommand>& commands) {
-  for (const DrawCommand& c : commands) {
-    SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(c.texture, c.a);
-    if (c.angle == 0 && c.flip == SDL_FLIP_NONE) {
-      SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);
-    } else {
-      SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, &c.centre, SDL_RendererFlip(c.flip));
+  for (const DrawCommand& c : commands) executeOne(r, c);
+}
+
+void RenderSystem::executeFrame(const DrawContext& ctx) {
+  SDL_Renderer* r = ctx.sdl;
+  if (!software_ || referenceCopies_) {
+    execute(r, commands_);
+    return;
+  }
+  // The stretched pictures first: making one switches the render target, so no copy of this
+  // frame may be waiting in SDL's queue by then.
+  TextureStore& store = TextureStore::get();
+  stretched_.assign(commands_.size(), nullptr);
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    const DrawCommand& c = commands_[i];
+    if (stretchesWhole(c, ctx))
+      stretched_[i] =
+          store.stretched(r, c.texture, c.picture, c.src, int(c.dst.w), int(c.dst.h), ctx.frame);
+  }
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    const DrawCommand& c = commands_[i];
+    SDL_Texture* t = stretched_[i];
+    if (!t) {
+      executeOne(r, c);
+      continue;
     }
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_Rect src{0, 0, int(c.dst.w), int(c.dst.h)};
+    SDL_RenderCopyF(r, t, &src, &c.dst);
+    ++fastCopies_;
   }
 }
 
@@ -132,6 +183,10 @@ void RenderSystem::draw(SDL_Renderer* r, int width, int height) {
   masks_.clear();
   ctx.commands = &commands_;
   ctx.maskShapes = &masks_;
+  ctx.frame = ++frames_;
+  fastCopies_ = 0;
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -176,7 +231,7 @@ void RenderSystem::draw(SDL_Renderer* r, int width, int height) {
     if (isEmpty(b) || !overlaps(b, ctx.worldView)) continue;
     it.renderer->draw(ctx, it.world);
   }
-  execute(r, commands_);
+  executeFrame(ctx);
 
   for (size_t i = 0; i < overlays_.size(); ++i) {
     // Copied: an overlay may add or remove overlays while it draws.
@@ -185,6 +240,7 @@ void RenderSystem::draw(SDL_Renderer* r, int width, int height) {
   }
   SDL_RenderSetClipRect(r, nullptr);
   TextCache::endFrame();
+  TextureStore::get().endFrame(ctx.frame);
 }
 
 namespace {
@@ -212,10 +268,12 @@ SDL_Surface* RenderSystem::capture(World& w, int width, int height) {
   }
   int oldW = Screen::width(), oldH = Screen::height();
   Screen::setOutputSize(width, height);
+  if (!referenceCopies_) setSoftwareTarget(r, surface);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
   if (auto& draw = Modules::renderer()) draw(w, r, width, height);
   SDL_RenderPresent(r);
+  setSoftwareTarget(r, nullptr);
   Modules::releaseRenderer(r);
   SDL_DestroyRenderer(r);
   Screen::setOutputSize(oldW, oldH);

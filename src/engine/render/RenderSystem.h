@@ -27,6 +27,7 @@ struct DrawCommand {
   int flip = SDL_FLIP_NONE;
   uint8_t r = 255, g = 255, b = 255, a = 255;  // colour and alpha modulation
   const Renderer* source = nullptr;  // who drew it (only valid during the frame it was made)
+  uint64_t picture = 0;  // the unchanging pixels the texture holds (a raster's key), or 0
 };
 
 // A sprite mask that is live this frame, placed in output pixels.
@@ -69,6 +70,7 @@ class DrawContext {
 
   std::vector<DrawCommand>* commands = nullptr;
   const std::vector<MaskShape>* maskShapes = nullptr;
+  uint64_t frame = 0;  // counts the render system's frames
 };
 
 // The render module's system: draws the world through the main camera into the letterboxed
@@ -96,6 +98,11 @@ class RenderSystem : public System {
   // The copies of the last frame drawn (world only, overlays excluded).
   const std::vector<DrawCommand>& lastCommands() const { return commands_; }
   static void execute(SDL_Renderer* r, const std::vector<DrawCommand>& commands);
+  // How many copies of the last frame drew a picture already stretched to its size.
+  int lastFastCopies() const { return fastCopies_; }
+  // Every copy through SDL's own scaling, as the accelerated renderers draw, also on the
+  // software renderer (tests compare the two ways).
+  static void setReferenceCopies(bool on) { referenceCopies_ = on; }
 
   static Color letterboxColor();
 
@@ -113,6 +120,7 @@ class RenderSystem : public System {
     uint64_t creation;
   };
   void collect(std::vector<Item>& items) const;
+  void executeFrame(const DrawContext& ctx);
 
   struct OverlayEntry {
     int order;
@@ -124,6 +132,11 @@ class RenderSystem : public System {
   std::vector<DrawCommand> commands_;
   std::vector<MaskShape> masks_;
   std::vector<Item> items_;
+  std::vector<SDL_Texture*> stretched_;
+  uint64_t frames_ = 0;
+  int fastCopies_ = 0;
+  bool software_ = false;  // the renderer of this frame draws on the CPU
+  static inline bool referenceCopies_ = false;
 };
 
 }  // namespace engine

@@ -7,15 +7,72 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/data/Files.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/TextureStore.h"
 
 namespace engine {
+
+namespace {
+// Drawn SVGs are kept in the data folder, named by their text and the size asked for, so a
+// later start reads the pixels instead of drawing the picture again. A file that does not read
+// back whole (cut short, damaged) is drawn anew and replaced: it is a copy, never player data.
+constexpr char kRasterMagic[8] = {'S', 'P', 'R', 'R', 'G', 'B', 'A', '1'};
+constexpr size_t kRasterHeader = 16;  // magic, width, height (little-endian 32-bit)
+
+std::string rasterCacheFile(const std::string& text, int w, int h) {
+  const std::string& dir = Paths::dataDir();
+  std::error_code ec;
+  if (dir.empty() || !std::filesystem::is_directory(dir, ec)) return {};
+  uint64_t hash = 1469598103934665603ull;  // FNV-1a of the SVG text
+  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  char name[96];
+  std::snprintf(name, sizeof name, "%016llx-%zu-%dx%d.rgba", static_cast<unsigned long long>(hash),
+                text.size(), w, h);
+  return Files::join(Files::join(dir, "svg-cache"), name);
+}
+
+SDL_Surface* readCachedRaster(const std::string& file) {
+  auto data = Files::read(file);
+  if (!data || data->size() < kRasterHeader ||
+      std::memcmp(data->data(), kRasterMagic, sizeof kRasterMagic) != 0)
+    return nullptr;
+  uint32_t w = 0, h = 0;
+  std::memcpy(&w, data->data() + 8, 4);
+  std::memcpy(&h, data->data() + 12, 4);
+  if (w == 0 || h == 0 || w > 8192 || h > 8192 ||
+      data->size() != kRasterHeader + size_t(w) * size_t(h) * 4)
+    return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  for (uint32_t y = 0; y < h; ++y)
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch),
+                data->data() + kRasterHeader + size_t(y) * w * 4, size_t(w) * 4);
+  return s;
+}
+
+void writeCachedRaster(const std::string& file, const SDL_Surface& s) {
+  std::string out(kRasterHeader + size_t(s.w) * size_t(s.h) * 4, '\0');
+  std::memcpy(out.data(), kRasterMagic, sizeof kRasterMagic);
+  uint32_t w = uint32_t(s.w), h = uint32_t(s.h);
+  std::memcpy(out.data() + 8, &w, 4);
+  std::memcpy(out.data() + 12, &h, 4);
+  for (uint32_t y = 0; y < h; ++y)
+    std::memcpy(out.data() + kRasterHeader + size_t(y) * w * 4,
+                static_cast<const uint8_t*>(s.pixels) + size_t(y) * size_t(s.pitch), size_t(w) * 4);
+  Files::makeDirectories(std::filesystem::path(file).parent_path().string());
+  std::string error;
+  if (!Files::writeAtomic(file, out, &error))
+    Log::warning("sprite cache: cannot keep " + file + ": " + error);
+}
+}  // namespace
 
 uint64_t newRenderOwnerId() {
   static std::atomic<uint64_t> next{1};
@@ -62,6 +119,7 @@ struct Picture {
 
   SDL_Surface* load(int w, int h) {
     SDL_Surface* s = nullptr;
+    std::string cacheFile;
     if (format == Sprite::Format::Png) {
       SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
       if (!rw) {
@@ -80,6 +138,8 @@ struct Picture {
         fail("cannot read the file");
         return nullptr;
       }
+      cacheFile = rasterCacheFile(text, w, h);
+      if (!cacheFile.empty() && (s = readCachedRaster(cacheFile))) return s;
       SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
       if (rw) {
         s = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -97,6 +157,7 @@ struct Picture {
       s = c;
       if (!s) fail(SDL_GetError());
     }
+    if (s && !cacheFile.empty()) writeCachedRaster(cacheFile, *s);
     return s;
   }
 

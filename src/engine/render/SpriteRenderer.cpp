@@ -180,7 +180,7 @@ void textureShift(const Material& m, const SDL_Rect& r, int& sx, int& sy) {
 }  // namespace
 
 void SpriteRenderer::drawPlain(DrawContext& ctx, const Affine2D& world, SDL_Texture* texture,
-                               const RasterImage& raster) {
+                               const RasterImage& raster, uint64_t picture) {
   SDL_Rect r = regionInRaster(raster);
   if (r.w <= 0 || r.h <= 0) return;
   Rect l = sprite_->localBounds();
@@ -188,7 +188,7 @@ void SpriteRenderer::drawPlain(DrawContext& ctx, const Affine2D& world, SDL_Text
   int shiftX = 0, shiftY = 0;
   textureShift(material_, r, shiftX, shiftY);
   if (shiftX == 0 && shiftY == 0) {
-    addQuad(ctx, this, texture, r, l, world, flipX_, flipY_, mod);
+    addQuad(ctx, this, texture, r, l, world, flipX_, flipY_, mod, picture);
     return;
   }
   // The picture wraps: up to four pieces, each a part of the texture over a part of the quad.
@@ -216,7 +216,7 @@ void SpriteRenderer::drawPlain(DrawContext& ctx, const Affine2D& world, SDL_Text
                  l.w * float(sx.l1 - sx.l0) / float(r.w), l.h * float(sy.l1 - sy.l0) / float(r.h)};
       int tb1 = sy.t0 + (sy.l1 - sy.l0);  // texture rows from the bottom: [t0, tb1)
       SDL_Rect tex{r.x + sx.t0, r.y + (r.h - tb1), sx.l1 - sx.l0, sy.l1 - sy.l0};
-      addQuad(ctx, this, texture, tex, local, world, flipX_, flipY_, mod);
+      addQuad(ctx, this, texture, tex, local, world, flipX_, flipY_, mod, picture);
     }
 }
 
@@ -330,7 +330,7 @@ void SpriteRenderer::draw(DrawContext& ctx, const Affine2D& world) {
     return;
   SDL_Texture* texture =
       scratched ? uploadScratch(ctx) : TextureStore::get().textureOf(ctx.sdl, *raster);
-  if (texture) drawPlain(ctx, world, texture, *raster);
+  if (texture) drawPlain(ctx, world, texture, *raster, scratched ? 0 : raster->key);
 }
 
 void SpriteRenderer::fields(Fields& f) {

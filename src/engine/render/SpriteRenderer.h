@@ -74,7 +74,7 @@ class SpriteRenderer : public Renderer {
   bool drawMasked(DrawContext& ctx, const Affine2D& world, const RasterImage& raster,
                   bool scratched);
   void drawPlain(DrawContext& ctx, const Affine2D& world, SDL_Texture* texture,
-                 const RasterImage& raster);
+                 const RasterImage& raster, uint64_t picture);
   SDL_Rect regionInRaster(const RasterImage& raster) const;
 
   std::shared_ptr<Sprite> sprite_;

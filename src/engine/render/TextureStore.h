@@ -4,6 +4,8 @@
 #include <functional>
 #include <unordered_map>
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -28,6 +30,15 @@ class TextureStore {
   // enough); null when SDL cannot make it.
   SDL_Texture* streaming(SDL_Renderer* r, uint64_t key, int w, int h);
 
+  // `src` of `texture`, which holds the unchanging pixels `picture`, stretched to w x h just as
+  // SDL's own scaled copy stretches it, for an unscaled copy in its place. Made the second
+  // frame in a row it is asked for (so a size seen once, a growing particle, costs nothing);
+  // null until then or when SDL cannot make it. `frame` counts the caller's frames.
+  SDL_Texture* stretched(SDL_Renderer* r, SDL_Texture* texture, uint64_t picture, SDL_Rect src,
+                         int w, int h, uint64_t frame);
+  // Drops the stretched pictures not asked for in the last few seconds.
+  void endFrame(uint64_t frame);
+
   // Destroys the owner's textures on every renderer.
   void forget(uint64_t key);
   // Destroys every texture made for `r`.
@@ -50,6 +61,25 @@ class TextureStore {
     }
   };
   std::unordered_map<Key, SDL_Texture*, KeyHash> textures_;
+  struct StretchKey {
+    SDL_Renderer* renderer;
+    uint64_t picture;
+    int sx, sy, sw, sh, w, h;
+    bool operator==(const StretchKey&) const = default;
+  };
+  struct StretchHash {
+    size_t operator()(const StretchKey& k) const {
+      size_t h = std::hash<const void*>()(k.renderer) ^ (k.picture * 0x9E3779B97F4A7C15ull);
+      for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h}) h = h * 1000003u ^ size_t(unsigned(v));
+      return h;
+    }
+  };
+  struct Stretch {
+    SDL_Texture* texture = nullptr;
+    uint64_t lastAsked = 0;
+  };
+  std::unordered_map<StretchKey, Stretch, StretchHash> stretched_;
+  void dropStretched(const std::function<bool(const StretchKey&, const Stretch&)>& match);
   uint64_t generation_ = 1;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/platform/Modules.h"
 #include "engine/render/Quad.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "engine/render/TextureStore.h"
@@ -45,6 +46,23 @@ void pushQuad(std::vector<SDL_Vertex>& out, const Affine2D& m, const CanvasToOut
   };
   SDL_Vertex a = vert(u0, v0), b = vert(u1, v0), c = vert(u1, v1), d = vert(u0, v1);
   out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+// A plain upright rectangle over all the renderer's clip (a pop-up's veil): SDL's software
+// renderer fills it as a blended rectangle, pixel by pixel through its general path; the same
+// sums are done here straight into its surface, when the surface is known. True when drawn.
+bool fillsTheClip(const DrawContext& ctx, const Affine2D& m, const CanvasToOutput& to, Rect r,
+                  SDL_Color col) {
+  SDL_Surface* target = softwareTarget(ctx.sdl);
+  if (!target) return false;
+  Vec2 p = to(m.apply({r.x, r.y, 0}).xy()), q = to(m.apply({r.x + r.w, r.y + r.h, 0}).xy());
+  SDL_Rect clip{0, 0, target->w, target->h};
+  if (SDL_RenderIsClipEnabled(ctx.sdl)) SDL_RenderGetClipRect(ctx.sdl, &clip);
+  if (std::min(p.x, q.x) > float(clip.x) || std::min(p.y, q.y) > float(clip.y) ||
+      std::max(p.x, q.x) < float(clip.x + clip.w) || std::max(p.y, q.y) < float(clip.y + clip.h))
+    return false;
+  SDL_RenderFlush(ctx.sdl);  // what was drawn before lies under it
+  return blendFill(*target, clip, col);
 }
 
 void drawImage(const DrawContext& ctx, const CanvasToOutput& to, Image& img, RectTransform& rt) {
@@ -124,6 +142,7 @@ void drawImage(const DrawContext& ctx, const CanvasToOutput& to, Image& img, Rec
       }
     }
   } else {
+    if (!texture && m.b == 0 && m.c == 0 && fillsTheClip(ctx, m, to, r, col)) return;
     pushQuad(verts, m, to, r, 0, 0, 1, 1, tex, col);
   }
   SDL_RenderGeometry(ctx.sdl, texture, verts.data(), int(verts.size()), nullptr, 0);

@@ -20,6 +20,10 @@ constexpr const char* kLevelStartGuard = "LevelStatusStart";
 constexpr const char* kLevelCompleteGuard = "LevelStatusComplete";
 constexpr const char* kLevelFailGuard = "LevelStatusFail";
 
+// A level theme's once-per-install events: prefix + key word + kind + "1" guards them.
+constexpr const char* kThemeGuardPrefix = "LevelStatus";
+constexpr const char* kThemeGuardSuffix = "1";
+
 // The save file in the data folder.
 constexpr const char* kSaveFile = "SaveData.json";
 
@@ -42,6 +46,9 @@ constexpr const char* kReviveReward = "Revive_Lvl";
 constexpr const char* kHintReward = "Hint_Lvl";
 constexpr const char* kAddTimeReward = "AddTime_Lvl";
 constexpr const char* kRewardSuffix = "_Rew";
+// A level step's design event: theme word + "_Step" + part + "_Comp".
+constexpr const char* kStepInfix = "_Step";
+constexpr const char* kStepSuffix = "_Comp";
 
 inline std::string rewardId(const char* kind, int levelNo) {
   return kind + std::to_string(levelNo) + kRewardSuffix;

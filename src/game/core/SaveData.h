@@ -37,10 +37,16 @@ struct SaveDataFields {
 
   // The save file's JSON (keys in declaration order).
   nlohmann::ordered_json toJson() const;
-  // Overwrites the fields whose keys the JSON has (an array as a whole); missing keys keep
-  // their value, unknown keys are ignored. Values out of range fall back as a missing entry
-  // would, each with a line in `problems`.
-  void overwriteFrom(const nlohmann::json& j, std::vector<std::string>& problems);
+  // A tag list longer than this is damaged (the game keeps one tag a slot).
+  static constexpr size_t kMaxTags = 1024;
+
+  // Overwrites the fields whose keys the JSON has; missing keys keep their value, unknown keys
+  // are ignored. A list is read entry by entry over the entries already there, so a missing or
+  // damaged entry (or key of one) keeps the value it had. A value of the wrong type or out of
+  // range keeps its old value, with a line in `problems` naming the field and what is wrong
+  // ("levelToPlay: text where a number belongs"). A slot list longer than `maxSlots` or a tag
+  // list longer than kMaxTags is damaged: only the entries that fit are read.
+  void overwriteFrom(const nlohmann::json& j, size_t maxSlots, std::vector<std::string>& problems);
 };
 
 // The progression rules of the game scene.

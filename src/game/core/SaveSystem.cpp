@@ -1,5 +1,6 @@
 #include "game/core/SaveSystem.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/Prefs.h"
 #include "engine/platform/Paths.h"
+#include "game/core/Keys.h"
 
 using namespace engine;
 
@@ -23,6 +25,26 @@ void SaveSystem::fields(Fields& f) {
   f("VipStarThreshold", VipStarThreshold);
   f("totalExpectedLevels", totalExpectedLevels);
   f("DataFields", DataFields);
+}
+
+namespace {
+// A save with every slot filled in is a few kilobytes; one this large is damaged.
+constexpr uintmax_t kMaxSaveBytes = 4u << 20;
+// Far beyond the game's slots; a larger count in a template is a typo.
+constexpr int kMaxExpectedLevels = 1000;
+// Lines of a damaged save's faults that are logged one by one (the rest are counted).
+constexpr size_t kLoggedProblems = 20;
+}  // namespace
+
+void SaveSystem::validate(std::vector<std::string>& problems) const {
+  if (totalExpectedLevels < 0 || totalExpectedLevels > kMaxExpectedLevels)
+    problems.push_back("totalExpectedLevels " + std::to_string(totalExpectedLevels) +
+                       " out of 0\u2013" + std::to_string(kMaxExpectedLevels));
+}
+
+size_t SaveSystem::slotLimit() const {
+  return std::max(initialLevels_.size(),
+                  size_t(std::clamp(totalExpectedLevels, 0, kMaxExpectedLevels)));
 }
 
 void SaveSystem::awake() {
@@ -44,15 +66,16 @@ std::string SaveSystem::nowText() {
 
 void SaveSystem::start() {
   try {
-    if (Prefs::getInt("OneTimeCheck", 0) == 0) Prefs::setString(DaysPassed, nowText());
-    path = Paths::dataFile("SaveData.json");
+    if (Prefs::getInt(keys::kOneTimeCheck, 0) == 0) Prefs::setString(DaysPassed, nowText());
+    path = Paths::dataFile(keys::kSaveFile);
+    initialLevels_ = DataFields.totalLevels;
     if (Files::exists(path)) {
       LoadJSON();
-      if (Prefs::getInt("OneTimeCheck", 0) == 0) DataFields.isOldUser = true;
+      if (Prefs::getInt(keys::kOneTimeCheck, 0) == 0) DataFields.isOldUser = true;
     } else {
       CreateJSON();
     }
-    Prefs::setInt("OneTimeCheck", 1);
+    Prefs::setInt(keys::kOneTimeCheck, 1);
   } catch (const std::exception& e) {
     Log::error(std::string("SaveSystem start-up failed: ") + e.what());
   } catch (...) {
@@ -62,6 +85,16 @@ void SaveSystem::start() {
 
 void SaveSystem::LoadJSON() {
   try {
+    auto bytes = Files::size(path);
+    if (bytes && *bytes > kMaxSaveBytes) {
+      if (Files::keepDamaged(path, "cannot read the save: " + std::to_string(*bytes) +
+                                       " bytes, far more than a save holds")
+              .empty()) {
+        saveBlocked_ = true;
+        Log::error("Save file " + path + " stays where it is; this run does not save");
+      }
+      return;
+    }
     auto text = Files::read(path);
     if (!text) {
       // Never write over a save we could not read: this run keeps its progress in memory only.
@@ -83,13 +116,20 @@ void SaveSystem::LoadJSON() {
       return;
     }
     std::vector<std::string> problems;
-    DataFields.overwriteFrom(j, problems);
-    for (auto& p : problems) Log::warning("Save file " + path + ": " + p + "; using the default");
-    if (!problems.empty() &&
-        Files::keepDamaged(path, std::to_string(problems.size()) + " values out of range")
-            .empty()) {
-      saveBlocked_ = true;
-      return;
+    DataFields.overwriteFrom(j, slotLimit(), problems);
+    for (size_t i = 0; i < problems.size() && i < kLoggedProblems; ++i)
+      Log::warning("Save file " + path + ": " + problems[i] + "; the record's value is kept");
+    if (problems.size() > kLoggedProblems)
+      Log::warning("Save file " + path + ": " + std::to_string(problems.size() - kLoggedProblems) +
+                   " more damaged values");
+    if (!problems.empty()) {
+      std::string reason = problems.front();
+      if (problems.size() > 1)
+        reason += " (and " + std::to_string(problems.size() - 1) + " more damaged values)";
+      if (Files::keepDamaged(path, reason).empty()) {
+        saveBlocked_ = true;
+        return;
+      }
     }
     EnsureAllLevelsExist();
   } catch (const std::exception& e) {
@@ -111,8 +151,10 @@ void SaveSystem::CreateJSON() {
 }
 
 void SaveSystem::EnsureAllLevelsExist() {
-  if (int(DataFields.totalLevels.size()) < totalExpectedLevels)
-    DataFields.totalLevels.resize(size_t(std::max(0, totalExpectedLevels)));
+  auto& levels = DataFields.totalLevels;
+  size_t expected = size_t(std::clamp(totalExpectedLevels, 0, kMaxExpectedLevels));
+  for (size_t i = levels.size(); i < expected; ++i)
+    levels.push_back(i < initialLevels_.size() ? initialLevels_[i] : LevelSaveData{});
   SaveJSON();
 }
 

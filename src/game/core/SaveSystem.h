@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/Keys.h"
 #include "game/core/SaveData.h"
 
 namespace spruce {
@@ -14,7 +15,7 @@ class SaveSystem : public engine::Component {
   SPRUCE_COMPONENT(SaveSystem, engine::Component)
 
   static inline engine::Ref<SaveSystem> Instance;
-  static constexpr const char* DaysPassed = "DailyCheckKey";
+  static constexpr const char* DaysPassed = keys::kDailyCheck;
 
   std::string path;
   int VipStarThreshold = 20;
@@ -22,6 +23,7 @@ class SaveSystem : public engine::Component {
   SaveDataFields DataFields;
 
   void fields(engine::Fields& f) override;
+  void validate(std::vector<std::string>& problems) const override;
   void awake() override;
   void start() override;
   void onApplicationPause(bool paused) override;
@@ -44,6 +46,11 @@ class SaveSystem : public engine::Component {
  private:
   bool firstPlayed(int n) const;
   bool saveBlocked_ = false;  // the file on disk could not be read or moved aside
+  // The record's slots as the template gives them, before the file is read: a save with fewer
+  // slots is padded from these, never from blank entries that would lose the VIP gates.
+  std::vector<LevelSaveData> initialLevels_;
+  // A save may have as many slots as the record or as the game expects, whichever is more.
+  size_t slotLimit() const;
 };
 
 }  // namespace spruce

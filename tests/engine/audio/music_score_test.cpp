@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -159,9 +160,13 @@ TEST(MusicScore, DamagedScoresSayWhatIsWrong) {
       {"{", "not JSON"},
       {"[]", "a score is an object"},
       {R"({"format": 2, "bpm": 120, "loop_beats": 4, "tracks": []})", "unknown score format"},
-      {R"({"bpm": 0, "loop_beats": 4, "tracks": []})", "'bpm' must be a positive number"},
-      {R"({"bpm": 120, "loop_beats": -1, "tracks": []})", "'loop_beats' must be a positive"},
-      {R"({"bpm": 1, "loop_beats": 100000, "tracks": []})", "over 10 minutes"},
+      {R"({"bpm": 0, "loop_beats": 4, "tracks": []})", "'bpm' must be a number from 10 to 1000"},
+      {R"({"bpm": 1e300, "loop_beats": 4, "tracks": []})", "'bpm' must be a number from"},
+      {R"({"bpm": 120, "loop_beats": -1, "tracks": []})", "'loop_beats' must be a number above 0"},
+      {R"({"bpm": 120, "loop_beats": 1e300, "tracks": []})", "'loop_beats' must be a number"},
+      {R"({"bpm": 10, "loop_beats": 4000, "tracks": []})", "over 10 minutes"},
+      {R"({"bpm": 120, "loop_beats": 4, "gain": 1e300, "tracks": []})",
+       "'gain' must be a number from 0 to 16"},
       {R"({"bpm": 120, "loop_beats": 4})", "'tracks' must be a list"},
       {R"({"bpm": 120, "loop_beats": 4, "tracks": [{"instrument": "kazoo", "notes": []}]})",
        "track 0: unknown instrument 'kazoo'"},
@@ -185,6 +190,100 @@ TEST(MusicScore, DamagedScoresSayWhatIsWrong) {
     EXPECT_EQ(why.rfind("tune.json: ", 0), 0u) << why;
     EXPECT_NE(why.find(c.says), std::string::npos) << why;
   }
+}
+
+// Scores and instruments whose numbers would make a small file ask for a great deal of memory
+// or work, or reach a cast that does not fit: each is refused before any of it is used.
+TEST(MusicScore, OutOfRangeSizesAreRefusedBeforeAnyWork) {
+  // n copies of an item, comma-separated.
+  auto list = [](const std::string& item, size_t n) {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) out += (i ? ", " : "") + item;
+    return out;
+  };
+  // A pluck's release is short: 8192 of its shortest notes stay within the work a score may ask.
+  auto track = [&](size_t notes, const std::string& length) {
+    return R"({"instrument": "pluck", "notes": [)" + list("[0, " + length + ", 60, 100]", notes) +
+           "]}";
+  };
+  auto score = [](double bpm, double beats, const std::string& tracks) {
+    return R"({"bpm": )" + std::to_string(bpm) + R"(, "loop_beats": )" + std::to_string(beats) +
+           R"(, "tracks": [)" + tracks + "]}";
+  };
+  struct Case {
+    const char* name;
+    std::string score;
+    const char* says;  // null: the score is accepted
+  };
+  const Case cases[] = {
+      {"too many tracks", score(120, 4, list(track(1, "1"), 65)), "more than 64 tracks"},
+      {"as many tracks as allowed", score(120, 4, list(track(1, "1"), 64)), nullptr},
+      {"too many notes", score(120, 4, track(8193, "0.01")), "more than 8192 notes"},
+      {"as many notes as allowed", score(120, 4, track(8192, "0.01")), nullptr},
+      {"notes that sound for hours", score(10, 99, track(40, "99")), "partial-seconds"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string why;
+    auto parsed = MusicScore::parse(c.score, "tune.json", MusicScore::builtInInstruments(), why);
+    if (!c.says) {
+      EXPECT_TRUE(parsed) << why;
+      continue;
+    }
+    EXPECT_FALSE(parsed);
+    EXPECT_NE(why.find(c.says), std::string::npos) << why;
+  }
+
+  // An instrument's durations, levels and partials.
+  auto instrument = [&](const std::string& partials, const std::string& release,
+                        const std::string& attack = "0.01", const std::string& gain = "1") {
+    return R"({"pad": {"partials": [)" + partials + R"(], "attack": )" + attack +
+           R"(, "decay": 0.1, "sustain": 0.5, "release": )" + release + R"(, "gain": )" + gain +
+           "}}";
+  };
+  const std::string one = "[1, 1, 0]";
+  const Case instruments[] = {
+      {"a release of 50 minutes", instrument(one, "3000"),
+       "'release' must be a number from 0 to 10 seconds"},
+      {"a release beyond any cast", instrument(one, "1e300"), "'release' must be a number"},
+      {"a negative release", instrument(one, "-1"), "'release' must be a number"},
+      {"an endless attack", instrument(one, "0.1", "1e300"),
+       "'attack' must be a number from 0 to 10 seconds"},
+      {"a huge gain", instrument(one, "0.1", "0.01", "1e300"),
+       "'gain' must be a number from 0 to 16"},
+      {"a huge ratio", instrument("[1e300, 1, 0]", "0.1"), "a partial is [ratio above 0"},
+      {"a huge amplitude", instrument("[1, 1e300, 0]", "0.1"), "a partial is"},
+      {"a huge damping", instrument("[1, 1, 1e300]", "0.1"), "a partial is"},
+      {"too many partials", instrument(list(one, 17), "0.1"),
+       "'partials' must be a list of 1 to 16"},
+      {"as many partials as allowed", instrument(list(one, 16), "10"), nullptr},
+  };
+  for (const Case& c : instruments) {
+    SCOPED_TRACE(c.name);
+    auto table = MusicScore::builtInInstruments();
+    std::string error;
+    bool read = MusicScore::parseInstruments(c.score, "instruments.json", table, error);
+    if (!c.says) {
+      EXPECT_TRUE(read) << error;
+      continue;
+    }
+    EXPECT_FALSE(read);
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_EQ(table.at("pad").release, MusicScore::builtInInstruments().at("pad").release)
+        << "a refused file changes no instrument";
+  }
+}
+
+TEST(MusicScore, ARateOutsideTheSynthesisRangeGivesNoFrames) {
+  auto score = parse(kScore);
+  ASSERT_TRUE(score);
+  for (int rate : {0, -22050, MusicScore::kMinSampleRate - 1, MusicScore::kMaxSampleRate + 1,
+                   std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(rate);
+    EXPECT_EQ(score->loopFrames(rate), 0u);
+    EXPECT_TRUE(score->synthesise(rate).empty());
+  }
+  EXPECT_EQ(score->loopFrames(MusicScore::kMinSampleRate), size_t(2 * MusicScore::kMinSampleRate));
 }
 
 class MusicClipTest : public spruce::test::EngineTest {

@@ -58,6 +58,23 @@ class Keeper : public Component {
 };
 SPRUCE_REGISTER(Keeper)
 
+// Frame hooks: one class with its own, one that takes them from it, one with none.
+class Ticker : public Component {
+  SPRUCE_COMPONENT(Ticker, Component)
+  void fixedUpdate() override { g_events.push_back(gameObject().name + ".fixed"); }
+  void update() override { g_events.push_back(gameObject().name + ".update"); }
+};
+SPRUCE_REGISTER(Ticker)
+class LateTicker : public Ticker {
+  SPRUCE_COMPONENT(LateTicker, Ticker)
+  void lateUpdate() override { g_events.push_back(gameObject().name + ".late"); }
+};
+SPRUCE_REGISTER(LateTicker)
+class QuietTicker : public LateTicker {
+  SPRUCE_COMPONENT(QuietTicker, LateTicker)
+};
+SPRUCE_REGISTER(QuietTicker)
+
 class LifecycleTest : public spruce::test::EngineTest {
  protected:
   void SetUp() override {
@@ -236,6 +253,96 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
   EXPECT_NEAR(local.y, b->transform().localPosition().y, 1e-5);
   Quat q = b->transform().rotation();
   EXPECT_NEAR(q.eulerZ(), 30, 1e-3);
+}
+
+TEST_F(LifecycleTest, FrameHooksReachEveryClassThatHasThemInCreationOrder) {
+  make("b")->addComponent<QuietTicker>();  // hooks taken from both bases
+  make("a")->addComponent<Ticker>();
+  make("plain")->addComponent<Recorder>();  // no frame hooks of its own
+  GameObject* c = make("c");
+  c->addComponent<LateTicker>();
+  step();  // starts
+  g_events.clear();
+  world->time().timeScale = 1;
+  world->frame(0.02);  // exactly one fixed step
+  EXPECT_EQ(g_events, (std::vector<std::string>{"b.fixed", "a.fixed", "c.fixed", "b.update",
+                                                "a.update", "c.update", "b.late", "c.late"}));
+  // Destroyed in the frame: still listed until the end of it, gone after; the order holds.
+  g_events.clear();
+  world->destroy(c->getComponent<LateTicker>());
+  make("d")->addComponent<Ticker>();
+  step();
+  g_events.clear();
+  world->frame(0.02);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"b.fixed", "a.fixed", "d.fixed", "b.update",
+                                                "a.update", "d.update", "b.late"}));
+  // By type: a class and everything derived from it, in creation order.
+  std::vector<std::string> tickers;
+  for (Ticker* t : world->findObjectsOfType<Ticker>()) tickers.push_back(t->gameObject().name);
+  EXPECT_EQ(tickers, (std::vector<std::string>{"b", "a", "d"}));
+  EXPECT_EQ(world->findObjectOfType<LateTicker>()->gameObject().name, "b");
+  EXPECT_EQ(world->findObjectsOfType<QuietTicker>().size(), 1u);
+}
+
+TEST_F(LifecycleTest, AWorldPoseReadOnceFollowsEveryLaterChangeAboveIt) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* grand, GameObject* parent, GameObject* child, GameObject* other)>
+        change;
+  };
+  std::vector<Case> cases = {
+      {"parent moved",
+       [](auto*, auto* p, auto*, auto*) {
+         p->transform().setLocalPosition({1, 2, 0});
+       }},
+      {"grandparent turned",
+       [](auto* g, auto*, auto*, auto*) { g->transform().setLocalRotationZ(30); }},
+      {"parent scaled",
+       [](auto*, auto* p, auto*, auto*) {
+         p->transform().setLocalScale({2, 3, 1});
+       }},
+      {"child moved in world",
+       [](auto*, auto*, auto* c, auto*) {
+         c->transform().setPosition({-1, 1, 0});
+       }},
+      {"child taken elsewhere, keeping its local pose",
+       [](auto*, auto*, auto* c, auto* o) { c->setParent(o, false); }},
+      {"child taken elsewhere, keeping its world pose",
+       [](auto*, auto*, auto* c, auto* o) { c->setParent(o, true); }},
+      {"grandparent turned after the child was read through it",
+       [](auto* g, auto* p, auto*, auto*) {
+         (void)p->transform().localToWorld();
+         g->transform().setLocalRotationZ(-45);
+       }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* grand = make("grand");
+    grand->transform().setLocalPosition({3, 0, 0});
+    GameObject* parent = make("parent", grand);
+    parent->transform().setLocalRotationZ(90);
+    GameObject* child = make("child", parent);
+    child->transform().setLocalPosition({1, 0, 0});
+    GameObject* other = make("other");
+    other->transform().setLocalScale({0.5f, 0.5f, 1});
+    (void)child->transform().localToWorld();  // read and kept
+    c.change(grand, parent, child, other);
+    // The pose made afresh from the chain of local poses.
+    Affine2D fresh;
+    std::vector<Transform*> chain;
+    for (GameObject* g = child; g; g = g->parent()) chain.insert(chain.begin(), &g->transform());
+    for (Transform* t : chain)
+      fresh = fresh * Affine2D::trs(t->localPosition(), t->localRotationZ(), t->localScale());
+    Affine2D got = child->transform().localToWorld();
+    EXPECT_NEAR(got.a, fresh.a, 1e-6);
+    EXPECT_NEAR(got.b, fresh.b, 1e-6);
+    EXPECT_NEAR(got.c, fresh.c, 1e-6);
+    EXPECT_NEAR(got.d, fresh.d, 1e-6);
+    EXPECT_NEAR(got.tx, fresh.tx, 1e-5);
+    EXPECT_NEAR(got.ty, fresh.ty, 1e-5);
+    for (GameObject* g : {grand, other}) world->destroy(g);
+    step();
+  }
 }
 
 }  // namespace

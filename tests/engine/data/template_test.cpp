@@ -171,6 +171,42 @@ TEST_F(TemplateTest, DamagedTemplatesFailWithOneClearMessageNamingFileObjectAndF
        "template 'Prefabs/Missing' not found"},
       {"asset outside the roots", R"({"objects": [{"id": "x", "prefab": "../secret"}]})",
        "must be relative and stay inside"},
+      {"id of the wrong type", R"({"objects": [{"id": 5}]})",
+       "object '(no id)': \"id\" must be a string"},
+      {"name of the wrong type", R"({"objects": [{"id": "a", "name": {}}]})",
+       "object 'a': \"name\" must be a string"},
+      {"abstract component type",
+       R"({"objects": [{"id": "a", "components": [{"type": "Collider2D"}]}]})",
+       "object 'a' component 'Collider2D': unknown component type 'Collider2D'"},
+      {"colour with digits that are not hex",
+       R"({"objects": [{"id": "a", "components": [{"type": "Probe", "tint": "#GG0011"}]}]})",
+       "object 'a' component 'Probe' field 'tint': expects \"#RRGGBB(AA)\""},
+      {"colour without its #",
+       R"({"objects": [{"id": "a", "components": [{"type": "Probe", "tint": "x1234567"}]}]})",
+       "field 'tint': expects"},
+      {"whole number beyond int",
+       R"({"objects": [{"id": "a", "components": [{"type": "Probe", "count": 10000000000}]}]})",
+       "field 'count': expects a whole number"},
+      {"whole number beyond int in a list entry",
+       R"({"objects": [{"id": "a", "components": [{"type": "Probe", "slots": [{"index": -3000000000}]}]}]})",
+       "field 'slots[0]' field 'index': expects a whole number"},
+      {"enum beyond int",
+       R"({"objects": [{"id": "a", "components": [{"type": "Probe", "mode": 18446744073709551615}]}]})",
+       "field 'mode': expects a whole number"},
+      {"number beyond float",
+       R"({"objects": [{"id": "a", "components": [{"type": "Probe", "speed": 1e39}]}]})",
+       "field 'speed': expects a number"},
+      {"position beyond float", R"({"objects": [{"id": "a", "position": [0, 1e300]}]})",
+       "object 'a' field 'position': expects [x, y]"},
+      {"scale beyond float", R"({"objects": [{"id": "a", "scale": -1e300}]})",
+       "object 'a' field 'scale'"},
+      {"rotation beyond float", R"({"objects": [{"id": "a", "rotation": 4e38}]})",
+       "object 'a' field 'rotation': expects a number"},
+      {"layer beyond int", R"({"objects": [{"id": "a", "layer": 4294967296}]})",
+       "object 'a': \"layer\" must be a whole number"},
+      {"binding argument beyond int",
+       R"({"objects": [{"id": "a", "components": [{"type": "Probe", "onDone": [{"target": "a#Probe", "method": "Add", "arg": 99999999999}]}]}]})",
+       "field 'onDone[0]': the argument must be a boolean, number or string"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,6 +217,56 @@ TEST_F(TemplateTest, DamagedTemplatesFailWithOneClearMessageNamingFileObjectAndF
     EXPECT_TRUE(r.roots.empty());
     step();
     EXPECT_EQ(world->objectCount(), before) << "a failed template leaves nothing behind";
+    // The validator, which the level checks run, reports the same fault.
+    if (auto t = Template::parse(c.json, "Levels/Sample.json")) {
+      auto problems = Templates::validate(*t);
+      ASSERT_FALSE(problems.empty());
+      EXPECT_NE(problems.front().find(c.expected), std::string::npos) << problems.front();
+    }
+  }
+}
+
+TEST_F(TemplateTest, EveryClassThatCannotBeCreatedIsAnUnknownType) {
+  int abstract = 0;
+  for (const ClassInfo* info : ClassRegistry::all()) {
+    if (info->create || info->isA(Transform::staticClass())) continue;
+    SCOPED_TRACE(info->name);
+    ++abstract;
+    auto r =
+        load(R"({"objects": [{"id": "a", "components": [{"type": ")" + info->name + R"("}]}]})");
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.errors.front().find("unknown component type '" + info->name + "'"),
+              std::string::npos)
+        << r.errors.front();
+  }
+  EXPECT_GT(abstract, 0) << "the registry has base classes (Component, Collider2D, ...)";
+}
+
+TEST_F(TemplateTest, NestingIsRefusedPastItsLimitWithoutExhaustingTheStack) {
+  // Objects nested through "children", as a damaged or hostile file might be.
+  auto nested = [](int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+      open += R"({"id": "o)" + std::to_string(i) + R"(", "children": [)";
+      close += "]}";
+    }
+    return R"({"objects": [)" + open + R"({"id": "leaf"})" + close + "]}";
+  };
+  struct Case {
+    int depth;
+    bool ok;
+  };
+  for (Case c : {Case{10, true}, Case{64, true}, Case{65, false}, Case{20000, false}}) {
+    SCOPED_TRACE(c.depth);
+    auto r = load(nested(c.depth));
+    EXPECT_EQ(r.ok(), c.ok);
+    if (!c.ok) {
+      ASSERT_FALSE(r.errors.empty());
+      EXPECT_NE(r.errors.front().find("nest more than 64 levels"), std::string::npos)
+          << r.errors.front();
+    }
+    for (GameObject* root : r.roots) world->destroy(root);
+    step();
   }
 }
 

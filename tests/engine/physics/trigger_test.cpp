@@ -439,4 +439,90 @@ TEST_F(TriggerTest, OutlinesFollowTheTransformHierarchy) {
   EXPECT_EQ(zr->take(), Events{"enter Bar"});
 }
 
+// A collider that stays put while its own numbers change reaches and leaves the zone as they
+// do: the outline follows the shape, not only the pose.
+TEST_F(TriggerTest, AStillColliderWhoseShapeChangesEntersAndLeaves) {
+  struct Case {
+    const char* name;
+    std::function<Collider2D*(GameObject*)> make;  // out of the zone as made
+    std::function<void(Collider2D*)> reach, withdraw;
+  };
+  std::vector<Case> cases = {
+      {"box size",
+       [&](GameObject* g) {
+         return box(g, false, {1, 1});
+       },
+       [](Collider2D* c) {
+         static_cast<BoxCollider2D*>(c)->size = {4, 1};
+       },
+       [](Collider2D* c) {
+         static_cast<BoxCollider2D*>(c)->size = {1, 1};
+       }},
+      {"circle radius",
+       [](GameObject* g) {
+         auto* c = g->addComponent<CircleCollider2D>();
+         c->radius = 0.5f;
+         return c;
+       },
+       [](Collider2D* c) { static_cast<CircleCollider2D*>(c)->radius = 2; },
+       [](Collider2D* c) { static_cast<CircleCollider2D*>(c)->radius = 0.5f; }},
+      {"offset",
+       [&](GameObject* g) {
+         return box(g, false, {1, 1});
+       },
+       [](Collider2D* c) {
+         c->offset = {-2, 0};
+       },
+       [](Collider2D* c) {
+         c->offset = {0, 0};
+       }},
+      {"polygon points",
+       [](GameObject* g) {
+         auto* c = g->addComponent<PolygonCollider2D>();
+         c->points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}};
+         return c;
+       },
+       [](Collider2D* c) {
+         static_cast<PolygonCollider2D*>(c)->points[0] = {-3, -0.5f};
+       },
+       [](Collider2D* c) {
+         static_cast<PolygonCollider2D*>(c)->points[0] = {-0.5f, -0.5f};
+       }},
+      {"capsule size",
+       [](GameObject* g) {
+         auto* c = g->addComponent<CapsuleCollider2D>();
+         c->size = {1, 1};
+         c->direction = CapsuleDirection2D::Horizontal;
+         return c;
+       },
+       [](Collider2D* c) {
+         static_cast<CapsuleCollider2D*>(c)->size = {4.5f, 1};
+       },
+       [](Collider2D* c) {
+         static_cast<CapsuleCollider2D*>(c)->size = {1, 1};
+       }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* zone = makeAt(*world, "Zone", {0, 0, 0});
+    box(zone, true, {1, 1});
+    Recorder* zr = rec(zone);
+    GameObject* item = makeAt(*world, "Item", {2, 0, 0});
+    Collider2D* ic = c.make(item);
+    fixedStep(*world, 2);
+    EXPECT_EQ(zr->take(), Events{});
+    c.reach(ic);
+    fixedStep(*world);
+    EXPECT_EQ(zr->take(), Events{"enter Item"});
+    fixedStep(*world);
+    EXPECT_EQ(zr->take(), Events{"stay Item"});
+    c.withdraw(ic);
+    fixedStep(*world);
+    EXPECT_EQ(zr->take(), Events{"exit Item"});
+    world->destroy(zone);
+    world->destroy(item);
+    step();
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/platform/Modules.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareTarget.h"
 #include "engine/render/Sprite.h"
 
 namespace spruce::test {
@@ -64,9 +65,11 @@ class Canvas {
   Canvas(engine::World& w, int width = 540, int height = 960) : world_(w) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (renderer_) engine::setSoftwareTarget(renderer_, surface_);
   }
   ~Canvas() {
     if (renderer_) {
+      engine::setSoftwareTarget(renderer_, nullptr);
       engine::Modules::releaseRenderer(renderer_);
       SDL_DestroyRenderer(renderer_);
     }
@@ -85,6 +88,7 @@ class Canvas {
   }
   Rgba at(engine::Vec2 p) const { return at(int(p.x), int(p.y)); }
   SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Surface* surface() const { return surface_; }
 
  private:
   engine::World& world_;

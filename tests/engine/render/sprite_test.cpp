@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "RenderTestSupport.h"
@@ -118,6 +121,53 @@ TEST(SpriteFile, RegionsShareThePictureWithTheirOwnPivot) {
   EXPECT_FLOAT_EQ(b.x, 0);
   EXPECT_FLOAT_EQ(b.y, 0);
   EXPECT_FALSE(Sprite::region(whole, {120, 0, 10, 10})) << "a region outside the picture";
+}
+
+// Drawn SVGs are kept in the data folder by their text and size; a kept file that is damaged
+// is drawn anew and replaced, and the pixels are the same every way.
+class SpriteCache : public EngineTest {};
+
+TEST_F(SpriteCache, ADrawnPictureIsReadBackFromTheDataFolderAndADamagedCopyIsRedrawn) {
+  std::string svg = quadrantSvg();
+  auto pixelsOf = [](const engine::RasterImage* r) {
+    EXPECT_TRUE(r);
+    return r ? std::vector<uint8_t>(r->pixels(), r->pixels() + size_t(r->pitch()) * r->height)
+             : std::vector<uint8_t>{};
+  };
+  std::vector<uint8_t> drawn = pixelsOf(svgSprite(svg)->raster(0.8f));
+  std::vector<std::filesystem::path> kept;
+  for (auto& e : std::filesystem::directory_iterator(data->path() + "/svg-cache"))
+    kept.push_back(e.path());
+  ASSERT_EQ(kept.size(), 1u);
+  auto size = std::filesystem::file_size(kept[0]);
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> damage;
+  };
+  std::vector<Case> cases = {
+      {"kept whole", [](const std::filesystem::path&) {}},
+      {"cut short", [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 100); }},
+      {"not a kept picture", [](const std::filesystem::path& p) { std::ofstream(p) << "{}"; }},
+      {"a size that does not match its length",
+       [](const std::filesystem::path& p) {
+         std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(8);
+         f.put(char(7));
+       }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.damage(kept[0]);
+    EXPECT_EQ(pixelsOf(svgSprite(svg)->raster(0.8f)), drawn);
+    EXPECT_EQ(std::filesystem::file_size(kept[0]), size) << "replaced by a whole copy";
+  }
+  // Another text or another size is another file.
+  svgSprite(solidSvg("#00FF00"))->raster(0.8f);
+  svgSprite(svg)->raster(0.5f);
+  size_t files = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(data->path() + "/svg-cache"))
+    ++files;
+  EXPECT_EQ(files, 3u);
 }
 
 class SpriteDrawing : public EngineTest {

@@ -90,11 +90,51 @@ TEST_F(SaveSystemTest, ValuesOutOfRangeFallBackWithALogLine) {
   EXPECT_TRUE(d.totalLevels[1].isVIP);
   EXPECT_EQ(d.totalLevels[2].levelStatus, LevelStatus::Locked);
   EXPECT_EQ(d.AllTags, (std::vector<bool>{true, false}));
-  EXPECT_TRUE(Log::contains("starsAchieved has the value 9"));
-  EXPECT_TRUE(Log::contains("levelStatus has the value 7"));
+  EXPECT_TRUE(Log::contains("totalLevels[0].starsAchieved: 9 out of 0\u20133"));
+  EXPECT_TRUE(Log::contains("totalLevels[1].levelStatus: 7 out of 0\u20132"));
   // The file as it was is kept aside before the mended record is written.
   EXPECT_NE(Files::read(savePath() + ".damaged")->find("\"starsAchieved\": 9"), std::string::npos);
   EXPECT_EQ(readSave()["totalLevels"][0]["starsAchieved"], 0);
+}
+
+TEST_F(SaveSystemTest, ADamagedSaveSaysWhichFieldIsWrongAndHow) {
+  struct Case {
+    const char* save;
+    const char* logged;  // the field and the problem, in the log and in the kept-aside line
+  };
+  const Case cases[] = {
+      {R"({"levelToPlay": "3"})", "levelToPlay: text where a number belongs"},
+      {R"({"levelToPlay": 2.5})", "levelToPlay: 2.5 where a whole number belongs"},
+      {R"({"levelToPlay": -3})", "levelToPlay: -3 out of 0\u201316777216"},
+      {R"({"RewardedStars": null})", "RewardedStars: null where a number belongs"},
+      {R"({"RewardedStars": 18446744073709551615})",
+       "RewardedStars: 18446744073709551615 out of 0\u201316777216"},
+      {R"({"totalLevels": [{}, {"starsAchieved": 7}]})",
+       "totalLevels[1].starsAchieved: 7 out of 0\u20133"},
+      {R"({"totalLevels": [{"levelStatus": [2]}]})",
+       "totalLevels[0].levelStatus: a list where a number belongs"},
+      {R"({"totalLevels": [{"isVIP": 1}]})",
+       "totalLevels[0].isVIP: a number where true or false belongs"},
+      {R"({"totalLevels": [{}, {}, "slot"]})", "totalLevels[2]: text where an object belongs"},
+      {R"({"totalLevels": {"0": {}}})", "totalLevels: an object where a list belongs"},
+      {R"({"isOldUser": "yes"})", "isOldUser: text where true or false belongs"},
+      {R"({"AllTags": [true, {}]})", "AllTags[1]: an object where true or false belongs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.save);
+    data = std::make_unique<spruce::test::TempDir>();
+    Paths::setDataDir(data->path());
+    writeSave(c.save);
+    Log::clear();
+    boot(3, 3);
+    EXPECT_TRUE(Log::contains("SaveData.json: " + std::string(c.logged), LogLevel::Warning));
+    EXPECT_TRUE(
+        Log::contains(std::string("SaveData.json: ") + c.logged + "; kept as", LogLevel::Error))
+        << "the line that keeps the file aside says what is wrong, not a count";
+    EXPECT_EQ(*Files::read(savePath() + ".damaged"), c.save);
+    world->destroy(&SaveSystem::Instance->gameObject());
+    step();
+  }
 }
 
 TEST_F(SaveSystemTest, ADamagedSaveIsKeptAsideAndNeverOverwritten) {
@@ -109,6 +149,97 @@ TEST_F(SaveSystemTest, ADamagedSaveIsKeptAsideAndNeverOverwritten) {
   EXPECT_EQ(readSave()["totalLevels"].size(), 3u);
   EXPECT_EQ(*Files::read(savePath() + ".damaged"),
             R"({"totalLevels": [{"starsAchieved": 3, "levelStat)");
+}
+
+// The game's record: 34 slots, every eighth from the eighth gated by stars (VIP).
+class SaveRecordTest : public SaveSystemTest {
+ protected:
+  static constexpr int kSlots = 34;
+  static bool vip(size_t i) { return i % 8 == 7; }
+  SaveSystem* bootGame() {
+    auto* s = make("save")->addComponent<SaveSystem>();
+    s->totalExpectedLevels = kSlots;
+    for (int i = 0; i < kSlots; ++i)
+      s->DataFields.totalLevels.push_back(
+          slot(i == 0 ? LevelStatus::Unlocked : LevelStatus::Locked, 0, vip(size_t(i))));
+    s->DataFields.AllTags.assign(kSlots, false);
+    step();
+    return s;
+  }
+  // A save of `n` slots, each played with one star, none naming its VIP flag.
+  static std::string saveOf(size_t n) {
+    nlohmann::json j;
+    j["totalLevels"] = nlohmann::json::array();
+    for (size_t i = 0; i < n; ++i)
+      j["totalLevels"].push_back({{"starsAchieved", 1}, {"levelStatus", 2}});
+    return j.dump();
+  }
+};
+
+TEST_F(SaveRecordTest, AShortSaveListIsPaddedFromTheRecordsOwnSlots) {
+  for (size_t saved : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(20), size_t(33)}) {
+    SCOPED_TRACE(saved);
+    data = std::make_unique<spruce::test::TempDir>();
+    Paths::setDataDir(data->path());
+    writeSave(saveOf(saved));
+    SaveSystem* s = bootGame();
+    auto& levels = s->DataFields.totalLevels;
+    ASSERT_EQ(levels.size(), size_t(kSlots));
+    for (size_t i = 0; i < levels.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(levels[i].isVIP, vip(i)) << "every VIP gate is where the record has it";
+      EXPECT_EQ(levels[i].levelStatus, i < saved ? LevelStatus::Played
+                                       : i == 0  ? LevelStatus::Unlocked
+                                                 : LevelStatus::Locked);
+    }
+    auto written = readSave()["totalLevels"];
+    ASSERT_EQ(written.size(), size_t(kSlots));
+    for (size_t i : {7, 15, 23, 31}) EXPECT_TRUE(written[i]["isVIP"].get<bool>()) << i;
+    EXPECT_FALSE(fs::exists(savePath() + ".damaged")) << "a short list is not damage";
+    world->destroy(&s->gameObject());
+    step();
+  }
+}
+
+TEST_F(SaveRecordTest, ListsLongerThanTheirLimitAreDamagedAndTheKnownSlotsKept) {
+  struct Case {
+    const char* name;
+    std::string save;
+    const char* logged;
+    size_t played;  // slots the mended record has as played
+  };
+  nlohmann::json tags;
+  tags["AllTags"] = std::vector<bool>(SaveDataFields::kMaxTags + 1, true);
+  const Case cases[] = {
+      {"one slot too many", saveOf(kSlots + 1), "totalLevels: 35 entries, more than the 34",
+       kSlots},
+      {"a hundred thousand slots", saveOf(100000), "totalLevels: 100000 entries, more than the 34",
+       kSlots},
+      {"too many tags", tags.dump(), "AllTags: 1025 entries, more than the 1024", 0},
+      {"a file far larger than a save", saveOf(150000), "bytes, far more than a save holds", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data = std::make_unique<spruce::test::TempDir>();
+    Paths::setDataDir(data->path());
+    writeSave(c.save);
+    Log::clear();
+    SaveSystem* s = bootGame();
+    EXPECT_TRUE(Log::contains(c.logged, LogLevel::Error));
+    EXPECT_EQ(Files::read(savePath() + ".damaged")->size(), c.save.size()) << "kept aside whole";
+    EXPECT_EQ(s->DataFields.totalLevels.size(), size_t(kSlots));
+    EXPECT_LE(s->DataFields.AllTags.size(), SaveDataFields::kMaxTags);
+    world->raiseApplicationPause(true);
+    auto written = readSave();
+    ASSERT_EQ(written["totalLevels"].size(), size_t(kSlots));
+    EXPECT_LE(written["AllTags"].size(), SaveDataFields::kMaxTags);
+    size_t played = 0;
+    for (auto& l : written["totalLevels"]) played += l["levelStatus"] == 2;
+    EXPECT_EQ(played, c.played) << "the known slots are kept";
+    for (size_t i : {7, 15, 23, 31}) EXPECT_TRUE(written["totalLevels"][i]["isVIP"].get<bool>());
+    world->destroy(&s->gameObject());
+    step();
+  }
 }
 
 TEST_F(SaveSystemTest, PauseResumeAndQuitWriteTheRecordInMemory) {

@@ -8,6 +8,7 @@
 #include "game/core/BasicDrag.h"
 #include "game/core/DragSupport.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Statics.h"
 #include "game/services/AdCaller.h"
 #include "game/services/RemoteManager.h"
@@ -29,13 +30,15 @@ void setActive(const Ref<GameObject>& go, bool on) {
 }
 
 void sendStepEvent(std::string_view themeWord, std::string_view part) {
-  std::string name = std::string(themeWord) + "_Step" + std::string(part) + "_Comp";
+  std::string name =
+      std::string(themeWord) + keys::kStepInfix + std::string(part) + keys::kStepSuffix;
   safely("step event " + name, [&] { Statics::GA_CustomStringEvent(name); });
 }
 
 void recordThemeEventOnce(std::string_view keyWord, std::string_view themeWord,
                           std::string_view kind) {
-  std::string key = "LevelStatus" + std::string(keyWord) + std::string(kind) + "1";
+  std::string key =
+      keys::kThemeGuardPrefix + std::string(keyWord) + std::string(kind) + keys::kThemeGuardSuffix;
   if (Prefs::getInt(key, 0) != 0) return;
   // A failed send leaves the key unset: the next start tries again.
   safely("theme event " + key, [&] {
