@@ -104,7 +104,8 @@ struct StepSurface {
 struct RubStep {
   engine::Ref<PaintDragNew> tool;
   std::vector<StepSurface> surfaces;
-  std::optional<SlideIn> slide = SlideIn{};
+  SlideIn slide;
+  bool slides = true;  // false for a tool that already lies where it is used
   SendAway away;
   std::vector<engine::Ref<engine::GameObject>> showAtStart, hideAtStart;
   std::shared_ptr<HeldEffects> held;

@@ -72,7 +72,8 @@ void ScannerLevel::start() {
   s.atStart = o.inputOnFromStart ? std::nullopt : std::optional(SurfaceInput::OffAndScratchingOff);
   s.brushAtStart = BrushScale1;
   step.surfaces.push_back(s);
-  step.slide = o.slide;
+  step.slides = o.slide.has_value();
+  if (o.slide) step.slide = *o.slide;
   step.away = {kAwayDelay, kAwayTime, kit::scratch::Away::DownToY15};
   HeldEffects::Spec hum;
   hum.sound = ScannerSource;
