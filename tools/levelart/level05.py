@@ -7,10 +7,8 @@ World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 
   below, on an 8 x 5 grid from y -2.35 down to -4.23, and slide in from below at the start.
 """
 
-import os
-
-import gen_level_art as A
-from gen_level_art import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
+from levelart import lib as A
+from levelart.lib import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
 
 ART = "art/level05/"
 
@@ -257,16 +255,6 @@ def art_line():
 
 # ---------------------------------------------------------------- hint, complete, fail, thumbnail
 
-def embed_common(name, transform):
-    text = open(os.path.join(A.ASSETS, "art", "common", name), encoding="utf-8").read()
-    inner = text.split(">", 2)[2].rsplit("</svg>", 1)[0]
-    return ["<g transform=\"%s\">" % transform, inner.strip(), "</g>"]
-
-
-def card(w, h, fill):
-    return [rect(8, 8, w - 16, h - 16, 48, fill=fill, stroke=lighten(fill, -0.12), stroke_width=6)]
-
-
 def mini_lines(hung, lines=4, outlines=False):
     """The lines with their first `hung` garments (and, when asked, the faint pictures of the rest
     at their peg points), in world units x100 about (0, 0.6) (icons)."""
@@ -294,28 +282,28 @@ def mini_lines(hung, lines=4, outlines=False):
 
 def art_hint():
     w = h = 700
-    body = card(w, h, "#E8F6FF")
+    body = A.card(w, h, "#E8F6FF")
     body += group(mini_lines(3, 2, outlines=True), "translate(50 40) scale(1.0)")
     kind, c = LINES[0][3]
     body += group(garment(kind, c), "translate(480 560) rotate(-20) scale(2.4) translate(-20 -18)")
     # From the shorts on the blanket up to their peg point, the fourth on the top line.
-    body += embed_common("arrow.svg", "translate(322 228) rotate(-118) scale(1.3) translate(-80 -50)")
-    body += embed_common("hand.svg", "translate(470 560) scale(0.9)")
+    body += A.embed_common("arrow.svg", "translate(322 228) rotate(-118) scale(1.3) translate(-80 -50)")
+    body += A.embed_common("hand.svg", "translate(470 560) scale(0.9)")
     return A.svg(w, h, body)
 
 
 def art_complete():
     w = h = 400
-    body = card(w, h, "#EAF7EC")
+    body = A.card(w, h, "#EAF7EC")
     body += group(mini_lines(38), "translate(20 50) scale(0.6)")
-    body += embed_common("sparkle.svg", "translate(20 20) scale(0.8)")
-    body += embed_common("heart.svg", "translate(290 290) scale(0.7)")
+    body += A.embed_common("sparkle.svg", "translate(20 20) scale(0.8)")
+    body += A.embed_common("heart.svg", "translate(290 290) scale(0.7)")
     return A.svg(w, h, body)
 
 
 def art_fail():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(mini_lines(6, 2), "translate(35 50) scale(0.55)")
     for k, (x, y, r) in enumerate([(90, 320, 40), (200, 330, -30), (310, 315, 70)]):
         kind, c = LINES[2][k]
@@ -327,9 +315,9 @@ def art_fail():
 
 def art_thumbnail():
     w = h = 400
-    body = card(w, h, "#EAF7EC")
+    body = A.card(w, h, "#EAF7EC")
     body += group(mini_lines(38), "translate(20 60) scale(0.6)")
-    body += embed_common("sparkle.svg", "translate(300 20) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(300 20) scale(0.8)")
     return A.svg(w, h, body)
 
 
@@ -346,8 +334,7 @@ def art():
 
 # ---------------------------------------------------------------- template
 
-def sprite(name, order, **extra):
-    return A.sprite(ART + name, order, **extra)
+sprite = A.sprites(ART)
 
 
 obj = A.obj

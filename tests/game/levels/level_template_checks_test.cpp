@@ -131,6 +131,50 @@ TEST_F(LevelTemplateChecks, ShippedLevelsPassAndEachDamageIsNamed) {
       {"a dustbin spot's drag without its detector", "Level1",
        [&](Json& j) { level1(j)["DustbinBottleDrag"] = "dustbinFruit"; },
        "the Bottle dustbin has no Lvl1DetectDustbinTarget of its kind"},
+      {"a row count short of its row", "Level4",
+       [](Json& j) { component(j, "level", "Level4")["row2ItemsPlaced"] = 6; },
+       "row2ItemsPlaced is 6 but row 2 has 7 items"},
+      {"a box total it never holds", "Level4",
+       [](Json& j) { component(j, "level", "Level4")["glassesTotal"] = 4; },
+       "glassesTotal is 4 but 3 items go into the glasses box"},
+      {"the basket leaving a throw early", "Level4",
+       [](Json& j) {
+         component(j, "basket", "Lvl4BasketTap")["itemsNumberToMoveBasketOut"][1] = 14;
+       },
+       "itemsNumberToMoveBasketOut[1] is 14, not 15"},
+      {"the rows out of throwing order", "Level4",
+       [](Json& j) {
+         auto& row = component(j, "basket", "Lvl4BasketTap")["Row1Items"];
+         std::swap(row[0], row[1]);
+       },
+       "is not item 0 of the rows in order"},
+      {"a box item aimed at another box", "Level4",
+       [](Json& j) { component(j, "gloves1", "Lvl4PlaceBoxItem")["targetBox"] = "box1"; },
+       "is aimed at another box than gloves"},
+      {"an item counted for another row", "Level4",
+       [](Json& j) { component(j, "cap_1_1", "Lvl4ItemPlace")["rowNo"] = 2; }, "has rowNo 2"},
+      {"a wardrobe total that is never reached", "Level4",
+       [](Json& j) { component(j, "level", "Level4")["itemsTotal"] = 36; },
+       "itemsTotal is 36 but there are 35 items"},
+      {"a fruit row count short of its row", "Level8",
+       [](Json& j) { component(j, "level", "Level8")["row5ItemsPlaced"] = 7; },
+       "row5ItemsPlaced is 7 but row 5 has 8 items"},
+      {"a crate with fewer resting points than fruits", "Level8",
+       [](Json& j) {
+         auto& points = component(j, "level", "Level8")["FruitBox1Targets"];
+         points.erase(2);
+         points.erase(1);
+       },
+       "FruitBox1Targets has 1 resting points for 2 fruits"},
+      {"a fruit for a fifth crate", "Level8",
+       [](Json& j) { component(j, "pear2", "Lvl8PlaceBoxFruit")["boxIndex"] = 4; },
+       "has boxIndex 4, which names no crate"},
+      {"a shop total that is never reached", "Level8",
+       [](Json& j) { component(j, "level", "Level8")["itemsTotal"] = 21; },
+       "itemsTotal is 21 but there are 20 items"},
+      {"thrown goods with nowhere to land", "Level8",
+       [](Json& j) { component(j, "basket", "Lvl8TapBasket").erase("ItemParent"); },
+       "ItemParent (where thrown items land) is not set"},
       {"a washing line short of its event", "Level5",
        [](Json& j) {
          for (const char* id :
@@ -175,7 +219,8 @@ TEST_F(LevelTemplateChecks, ShippedLevelsPassAndEachDamageIsNamed) {
        },
        "'toolHum' is missing from DisableSfxOnCompleteFail"},
   };
-  for (const char* level : {"Level1", "Level5", "Level10", "Level18", "Level21"}) {
+  for (const char* level :
+       {"Level1", "Level4", "Level5", "Level8", "Level10", "Level18", "Level21"}) {
     Json j = shipped(level);
     ASSERT_FALSE(j.is_null()) << level;
     auto problems = problemsOf(j, level);

@@ -16,7 +16,7 @@ SPRUCE_REGISTER(Lvl5DetectItem, m("PlacementCheck", &Lvl5DetectItem::PlacementCh
 
 namespace {
 constexpr float kTurnTime = 0.4f;
-constexpr float kCarryOrder = 100;
+constexpr int kCarryOrder = 100;
 constexpr float kHungScale = 1.0356f;
 constexpr float kHangScaleTime = 0.5f;
 constexpr float kHangMoveTime = 0.6f;
@@ -48,16 +48,12 @@ void Lvl5DetectItem::setOrder(int order) {
 }
 
 void Lvl5DetectItem::start() {
-  Transform* t = &transform();
-  addPressAction([this, t] {
-    setOrder(int(kCarryOrder));
-    Tweens::rotate(t, 0.0f, kTurnTime);
-  });
-  addReleaseAction([this, t] {
-    setOrder(startOrder);
-    if (!isInsideCollider) Tweens::rotate(t, startRot, kTurnTime);
-    PlacementCheck();
-  });
+  CarryRule rule;
+  rule.lyingZ = startRot.eulerZ();
+  rule.turnTime = kTurnTime;
+  rule.raise = [this](bool carried) { setOrder(carried ? kCarryOrder : startOrder); };
+  carry(rule);
+  addReleaseAction([this] { PlacementCheck(); });
 }
 
 bool Lvl5DetectItem::isTarget(Collider2D& other) const {
