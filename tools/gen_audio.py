@@ -509,6 +509,34 @@ def sfx_tool_select(rng):
     return finish(x, -5.0, 0.003, 0.02)
 
 
+def sfx_twist(rng):
+    # A lid turning on its thread: four soft ratchet clicks.
+    x = buf(0.32)
+    for k in range(4):
+        n = ns(0.03)
+        c = osc(n, 1900.0 + 160.0 * k, ((1.0, 1.0), (2.3, 0.3)), perc_env(n, 0.001, 0.006),
+                partial_damp=30.0)
+        add(x, c, 0.07 * k + 0.01 * rng.random(), 0.8 - 0.1 * k)
+    return finish(x, -8.0, 0.002, 0.02)
+
+
+def sfx_candy_loop(rng):
+    # Hard candies tumbling into a bowl: bright little knocks, evenly spread so the loop
+    # never bunches or gaps.
+    n = ns(1.2)
+    x = [0.0] * n
+    knocks = 30
+    for k in range(knocks):
+        start = int((k + 0.7 * rng.random()) / knocks * n)
+        f0 = 1300.0 * (2.4 ** rng.random())
+        m = ns(0.05)
+        c = osc(m, f0, ((1.0, 1.0), (2.76, 0.35)), perc_env(m, 0.001, 0.012), partial_damp=12.0)
+        amp = 0.4 + 0.6 * rng.random()
+        for j, v in enumerate(c):
+            x[(start + j) % n] += v * amp
+    return finish_loop(x, -9.0)
+
+
 EFFECTS = [
     ("tick.wav", sfx_tick, 101),
     ("place.wav", sfx_place, 102),
@@ -526,7 +554,9 @@ EFFECTS = [
     ("cut.wav", sfx_cut, 114),
     ("sparkle.wav", sfx_sparkle, 115),
     ("tool_select.wav", sfx_tool_select, 116),
-    ("hum_loop.wav", sfx_hum_loop, 117),
+    ("twist.wav", sfx_twist, 117),
+    ("candy_loop.wav", sfx_candy_loop, 118),
+    ("hum_loop.wav", sfx_hum_loop, 119),
 ]
 
 

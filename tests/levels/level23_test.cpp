@@ -3,17 +3,15 @@
 // completes with three stars. Also the box's own rules and the validator's counts.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <iostream>
 
-#include "engine/data/Files.h"
-#include "engine/data/Resources.h"
-#include "engine/data/Template.h"
 #include "game/core/BasicDrag.h"
 #include "game/levels/level23/Level23.h"
 #include "game/levels/level23/Lvl23ItemPlace.h"
 #include "game/levels/level23/Lvl23TapToOpen.h"
 #include "game/levels/level23/RotateToolBD.h"
 #include "levels/LevelPlay.h"
+#include "levels/LevelTemplate.h"
 
 using namespace engine;
 using namespace spruce;
@@ -92,6 +90,9 @@ TEST_F(Level23Play, ATapAndFourteenItemsByPointerReachTheCompletePanelWithThreeS
   }
   EXPECT_EQ(level->itemsPlaced, 14);
   EXPECT_TRUE(level->itemsDone);
+  // A first-time player gets at least twice what this scripted play took.
+  std::cout << "[ scripted ] level 23 from load to the last item: " << play->now() << " s\n";
+  EXPECT_LE(play->now() * 2, level->levelTime);
   EXPECT_TRUE(gm->isComplete && gm->isPaused) << "the last item locks the level at once";
 
   // The lid drops in for 0.5 s, LevelComplete follows 0.5 s after it lands. The last drop was
@@ -223,46 +224,13 @@ TEST_F(Level23Play, ATiltComponentTurnsItsItemWhileHeld) {
 }
 
 // The validator refuses a template whose counts cannot add up.
-class Level23Template : public test::EngineTest {
+class Level23Template : public test::LevelTemplateTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Resources::setRoots({test::gameAssets()});
-    auto text = Files::read(test::gameAssets() + "/Levels/Level23.json");
-    ASSERT_TRUE(text);
-    shipped = nlohmann::json::parse(*text);
+    LevelTemplateTest::SetUp();
+    load(23);
   }
-  nlohmann::json& levelData(nlohmann::json& t) {
-    for (auto& c : t["objects"][0]["components"])
-      if (c["type"] == "Level23") return c;
-    throw std::runtime_error("no Level23");
-  }
-  nlohmann::json* component(nlohmann::json& node, const std::string& id, const std::string& type) {
-    if (node.is_object()) {
-      if (node.value("id", "") == id)
-        for (auto& c : node["components"])
-          if (c["type"] == type) return &c;
-      for (auto& [k, v] : node.items())
-        if (v.is_structured())
-          if (auto* hit = component(v, id, type)) return hit;
-    } else if (node.is_array()) {
-      for (auto& v : node)
-        if (auto* hit = component(v, id, type)) return hit;
-    }
-    return nullptr;
-  }
-  std::vector<std::string> problems(const nlohmann::json& t) {
-    std::string why;
-    auto tpl = Template::parse(t.dump(), "Level23.json", &why);
-    EXPECT_TRUE(tpl) << why;
-    return tpl ? Templates::validate(*tpl) : std::vector<std::string>{"did not parse"};
-  }
-  static bool mentions(const std::vector<std::string>& all, const std::string& what) {
-    for (auto& p : all)
-      if (p.find(what) != std::string::npos) return true;
-    return false;
-  }
-  nlohmann::json shipped;
+  nlohmann::json& levelData(nlohmann::json& t) { return *component(t, "level", "Level23"); }
 };
 
 TEST_F(Level23Template, CountsThatCannotAddUpAreReported) {
@@ -294,8 +262,7 @@ TEST_F(Level23Template, CountsThatCannotAddUpAreReported) {
     SCOPED_TRACE(c.what);
     nlohmann::json t = shipped;
     c.damage(t);
-    auto found = problems(t);
-    EXPECT_TRUE(mentions(found, c.reported)) << testing::PrintToString(found);
+    reports(t, c.reported);
   }
 }
 

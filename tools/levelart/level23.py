@@ -7,10 +7,10 @@ World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 
   one row, which go into the compartments marked with their shapes.
 """
 
-import os
+import math
 
-import gen_level_art as A
-from gen_level_art import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
+from levelart import lib as A
+from levelart.lib import f, path, circle, ellipse, rect, line, group, rrect_d, tints, lighten
 
 ART = "art/level23/"
 
@@ -330,14 +330,16 @@ def art_background():
 # ---------------------------------------------------------------- hint, icons, thumbnail
 
 
-def card(w, h, fill):
-    return [rect(8, 8, w - 16, h - 16, 48, fill=fill, stroke=lighten(fill, -0.12), stroke_width=6)]
 
 
-def embed_common(name, transform):
-    text = open(os.path.join(A.ASSETS, "art", "common", name), encoding="utf-8").read()
-    inner = text.split(">", 2)[2].rsplit("</svg>", 1)[0]
-    return ["<g transform=\"%s\">" % transform, inner.strip(), "</g>"]
+def arrow_from_to(a, b, thickness=0.9):
+    """The common arrow (it points along +x from (8, 50) to its tip at (152, 50)) stretched
+    from point a to point b."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = math.hypot(dx, dy)
+    return A.embed_common("arrow.svg", "translate(%s %s) rotate(%s) scale(%s %s) translate(-8 -50)"
+                        % (f(a[0]), f(a[1]), f(math.degrees(math.atan2(dy, dx))), f(length / 144),
+                           f(thickness)))
 
 
 def at(body, x, y, s=1.0, rot=0):
@@ -357,7 +359,7 @@ def filled_box(scale_items=True):
 
 def art_hint():
     w = h = 700
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(box_body(), "translate(95 60) scale(1)")
     body += group(tray(), "translate(85 440) scale(1)")
     body += at(mandarin(Pal()), 170, 492, 0.82)
@@ -365,24 +367,25 @@ def art_hint():
     # The mandarin's mark in the top row, and the way there.
     row = (BOX_H / 2 + (BOX_POS[1] + LID_LOCAL_Y) - ROW_Y[0]) * 100
     body += at(mandarin(Pal(MARK)), 95 + BW / 2 + row_xs(5)[COMPARTMENT[0][0]] * 100, 60 + row, ITEM_BOX_SCALE)
-    body += embed_common("arrow.svg", "translate(228 420) rotate(-58) scale(1.3)")
-    body += embed_common("hand.svg", "translate(150 520) scale(0.9)")
+    mark_x = 95 + BW / 2 + row_xs(5)[COMPARTMENT[0][0]] * 100
+    body += arrow_from_to((190, 450), (mark_x - 6, 60 + row + 40))
+    body += A.embed_common("hand.svg", "translate(150 520) scale(0.9)")
     return A.svg(w, h, body)
 
 
 def art_complete():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(lid(), "translate(60 95) scale(%s)" % f(0.55 * 0.52))
-    body += embed_common("sparkle.svg", "translate(30 40) scale(0.8)")
-    body += embed_common("sparkle.svg", "translate(300 30) scale(0.7)")
-    body += embed_common("heart.svg", "translate(290 280) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(30 40) scale(0.8)")
+    body += A.embed_common("sparkle.svg", "translate(300 30) scale(0.7)")
+    body += A.embed_common("heart.svg", "translate(290 280) scale(0.8)")
     return A.svg(w, h, body)
 
 
 def art_fail():
     w = h = 400
-    body = card(w, h, "#E8F6FF")
+    body = A.card(w, h, "#E8F6FF")
     body += group(box_body(), "translate(40 90) scale(0.62)")
     body += at(lantern(Pal()), 90, 320, 0.8, -30)
     body += at(teacup(Pal()), 300, 330, 0.8, 20)
@@ -392,10 +395,10 @@ def art_fail():
 
 def art_thumbnail():
     w = h = 400
-    body = card(w, h, "#FCEFF5")
+    body = A.card(w, h, "#FCEFF5")
     body += group(filled_box(), "translate(25 110) scale(0.69)")
-    body += embed_common("sparkle.svg", "translate(310 30) scale(0.8)")
-    body += embed_common("heart.svg", "translate(30 30) scale(0.6)")
+    body += A.embed_common("sparkle.svg", "translate(310 30) scale(0.8)")
+    body += A.embed_common("heart.svg", "translate(30 30) scale(0.6)")
     return A.svg(w, h, body)
 
 
@@ -422,8 +425,7 @@ def art():
 obj = A.obj
 
 
-def sprite(name, order, **extra):
-    return A.sprite(name if name.startswith("art/") else ART + name, order, **extra)
+sprite = A.sprites(ART)
 
 
 def template():

@@ -131,6 +131,23 @@ TEST_F(LevelTemplateChecks, ShippedLevelsPassAndEachDamageIsNamed) {
       {"a dustbin spot's drag without its detector", "Level1",
        [&](Json& j) { level1(j)["DustbinBottleDrag"] = "dustbinFruit"; },
        "the Bottle dustbin has no Lvl1DetectDustbinTarget of its kind"},
+      {"the carpet's dirty water spreading the bucket's clean water", "Level17",
+       [](Json& j) {
+         component(j, "waterSensor", "Lvl17BackWater")["BackWater"] = "waterClean#SpriteRenderer";
+       },
+       "BackWaterScript.BackWater is not BackWaterDirty"},
+      {"the carpet's rinse pipe not telling the level", "Level17",
+       [](Json& j) { component(j, "pipe2", "PaintDragNew")["OnScratchComplete"] = Json::array(); },
+       "WaterPipeStep5's OnScratchComplete is not bound to Step4Done"},
+      {"the carpet's crossed tools uncrossed", "Level17",
+       [](Json& j) {
+         auto& l = component(j, "level", "Level17");
+         std::swap(l["WaterPipeStep5"], l["ToolStep4"]);
+       },
+       "WaterPipeStep5 measures another surface than PaintManagerStep4_A"},
+      {"the carpet's track layer painted by the scrubber", "Level17",
+       [](Json& j) { component(j, "rinseTracks", "Rubsheet")["ToolTip"] = "scrubberTip"; },
+       "PaintManagerStep4_B is not painted at a tip of WaterPipeStep5"},
       {"a row count short of its row", "Level4",
        [](Json& j) { component(j, "level", "Level4")["row2ItemsPlaced"] = 6; },
        "row2ItemsPlaced is 6 but row 2 has 7 items"},

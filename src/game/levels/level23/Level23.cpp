@@ -1,12 +1,10 @@
 #include "game/levels/level23/Level23.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/data/Fields.h"
 #include "engine/tween/Tween.h"
 #include "game/core/BasicDrag.h"
-#include "game/core/GameManager.h"
 #include "game/levels/kit/LevelKit.h"
 #include "game/levels/level23/Lvl23ItemPlace.h"
 
@@ -50,14 +48,11 @@ void Level23::validate(std::vector<std::string>& problems) const {
   if (Trays.size() < size_t(kTraysMoved))
     problems.push_back("Trays has " + std::to_string(Trays.size()) + " entries, not at least " +
                        std::to_string(kTraysMoved));
-  for (size_t i = 0; i < Trays.size(); ++i)
-    if (!Trays[i]) problems.push_back("Trays[" + std::to_string(i) + "] is not set");
+  kit::requireSet(problems, "Trays", Trays);
   std::array<int, 3> perPart{};
   int items = 0;
   for (Lvl23ItemPlace* p : gameObject().getComponentsInChildren<Lvl23ItemPlace>(true)) {
     ++items;
-    if (p->Tool && std::find(AllDrags.begin(), AllDrags.end(), p->Tool) == AllDrags.end())
-      problems.push_back("item '" + p->gameObject().name + "' is missing from AllDrags");
     if (p->partNo >= 1 && p->partNo <= 3)
       ++perPart[size_t(p->partNo - 1)];
     else
@@ -126,29 +121,21 @@ void Level23::ItemPlaced(int partNo) {
   }
   if (itemsPlaced < itemsTotal) return;
   itemsDone = true;
-  if (GameManager* g = kit::gm()) {
-    g->isComplete = true;
-    g->isPaused = true;
-  }
+  // The lid comes down for kLidTime; the finish follows half a second after it lands.
+  finishLevel(kLidTime + kFinishDelay);
   closeBox();
   traysLeave();
 }
 
 void Level23::closeBox() {
   Transform* lid = Cap.get();
-  if (!lid) {
-    invoke("LevelComplete", kLidTime + kFinishDelay);
-    return;
-  }
+  if (!lid) return;
   lid->gameObject().setActive(true);
   Tweens::kill(lid);
   lid->setLocalScale({kLidDropScale, kLidDropScale, kLidDropScale});
   lid->setLocalPosition(kLidDropFrom);
   Tweens::scale(lid, kLidOpenScale, kLidTime);
-  Ref<Level23> self = this;
-  Tweens::localMoveY(lid, kLidClosedY, kLidTime).onComplete([self] {
-    if (Level23* l = self.get()) l->invoke("LevelComplete", kFinishDelay);
-  });
+  Tweens::localMoveY(lid, kLidClosedY, kLidTime);
 }
 
 void Level23::traysLeave() {
