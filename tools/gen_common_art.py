@@ -558,6 +558,24 @@ def art_arrow():
     return svg(160, 100, item(d, ORANGE, (50, 44), 0.88, hl, sw=6))
 
 
+def art_coffee_smoke(frame):
+    # The coffee-break overlay's picture: a cup whose steam puffs rise a little more each frame.
+    cup_d = rounded_poly([(40, 120), (160, 120), (150, 200), (50, 200)], [10, 10, 16, 16])
+    handle = [circle(166, 150, 22, fill="none", stroke="#8A6A45", stroke_width=12),
+              circle(166, 150, 22, fill="none", stroke="#C49A6C", stroke_width=6)]
+    hl = [rect(58, 132, 14, 50, 7, fill="HI")]
+    out = handle + item(cup_d, "#C49A6C", (100, 160), 0.88, hl, sw=6)
+    out.append(ellipse(100, 214, 80, 10, fill="#AAB2BD"))
+    for i in range(3):
+        t = (frame + i * 4 / 3) % 4 / 4.0
+        cx = 70 + 30 * i + 8 * math.sin(2 * math.pi * (t + i / 3.0))
+        cy = 104 - 80 * t
+        r = 12 + 8 * t
+        out.append(circle(cx, cy, r, fill="#FFFFFF", stroke="#AAB2BD", stroke_width=4,
+                          opacity=f(1.0 - 0.7 * t)))
+    return svg(220, 230, out)
+
+
 ART = [
     ("heart.svg", art_heart),
     ("star_full.svg", art_star_full),
@@ -587,7 +605,7 @@ ART = [
     ("confetti.svg", art_confetti),
     ("check.svg", art_check),
     ("arrow.svg", art_arrow),
-]
+] + [("coffee_smoke_%d.svg" % k, (lambda k=k: art_coffee_smoke(k))) for k in range(4)]
 
 FORBIDDEN = ("<filter", "<mask", "clip-path", "<clipPath", "<text", "<use", "class=", "<style")
 

@@ -170,12 +170,6 @@ def game_scene():
         ]),
     ], active=False)
     results = canvas("results", 30, [complete, fail])
-    coffee = canvas("coffeeBreak", 40, [
-        obj("coffeeBack", [stretch(), image(color="#FFF4E6F0")]),
-        label("coffeeText", "Coffee break!", (0, 60), (900, 160), 90),
-        label("coffeeSub", "Back in a moment", (0, -80), (900, 100), 50, False),
-    ], active=False)
-
     sfx = [audio_source("sfx%d" % i) for i in range(4)]
     clips = ["audio/tick.wav", "audio/fail.wav", "audio/panel.wav", "audio/pop.wav", "audio/complete.wav",
              "audio/heart.wav"]
@@ -203,7 +197,6 @@ def game_scene():
         obj("vibration", [{"type": "VibrationManager"}]),
         obj("cameraZoom", [{"type": "CameraZooming"}]),
         obj("firstTouch", [{"type": "EnableMainBtns"}]),
-        obj("adCaller", [{"type": "AdCaller", "coffeeBreak": "coffeeBreak"}]),
         obj("confetti", [{"type": "ParticleSystem", "sprite": COMMON + "confetti.svg", "sortingOrder": 500,
                           "sortingLayer": "Top", "looping": False, "playOnAwake": True, "duration": 1.0,
                           "burstCount": 80, "emissionRate": 0, "startLifetime": [1.6, 2.4],
@@ -215,9 +208,32 @@ def game_scene():
                        "burstCount": 14, "emissionRate": 0, "startLifetime": [0.5, 0.9], "startSpeed": [1, 2.5],
                        "startSize": [0.2, 0.4], "direction": 90, "spreadAngle": 360, "gravity": 0,
                        "startColor": "#FFFFFF", "endColor": "#FFCE5400", "maxParticles": 30}]),
-        hud, popups, results, coffee,
+        hud, popups, results,
     ]
     return {"objects": world}
+
+
+def coffee_break():
+    # Lives with the persistent objects so that a scene load cannot destroy it mid-break.
+    return canvas("coffeeBreak", 900, [
+        obj("coffeeBack", [stretch(), image(color="#FFF4E6F0")]),
+        obj("coffeeSmoke", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 330), (330, 345)),
+                            image(COMMON + "coffee_smoke_0.svg", raycast=False, preserveAspect=True)]),
+        label("coffeeText", "Coffee break!", (0, 60), (900, 160), 90),
+        label("coffeeSub", "Back in a moment", (0, -80), (900, 100), 50, False),
+    ], active=False)
+
+
+def offline_notice():
+    return canvas("interNetPopUp", 950, [
+        obj("offlineBack", [stretch(), image(color="#3B3F51D0")]),
+        obj("offlinePanel", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (880, 720)), image(COMMON + "panel.svg")], [
+            label("offlineTitle", "No internet", (0, 200), (800, 140), 80),
+            label("offlineText", "Connect to the internet to go on playing.", (0, 60), (800, 100), 42, False),
+            button("offlineRetry", "button_green.svg", "Try again", "CheckInterNet", (0, -170), (460, 160),
+                   target="adsIds#AdsIds"),
+        ]),
+    ], active=False)
 
 
 def persistent():
@@ -229,7 +245,18 @@ def persistent():
         obj("music", [{"type": "AudioSource", "output": "music", "loop": True, "playOnAwake": False},
                       {"type": "MusicSource", "source": "music#AudioSource"}]),
         obj("analytics", [{"type": "Analytics"}]),
-        obj("adsManager", [{"type": "AdsManager"}]),
+        obj("adsManager", [{"type": "AdsManager", "InterstitialAdUnitId_Android": "spruce-interstitial",
+                            "RewardedAdUnitId_Android": "spruce-rewarded", "BannerAdUnitId": "spruce-banner",
+                            "MRecAdUnitId": "spruce-mrec", "bannerPosition": "BottomCenter"}]),
+        obj("admob", [{"type": "AdmobIntilization", "isTestIdOn": False, "bannerID": "spruce-banner-2",
+                       "interstitialID": "spruce-interstitial-2", "rewardID": "spruce-rewarded-2",
+                       "adPosition": "Bottom"},
+                      {"type": "AppOpen_Code", "APPopendelay": False, "AppOpenId": "spruce-app-open"},
+                      {"type": "BigBanner", "adsPosition": "Center", "bannerID": "spruce-mrec-2"}]),
+        obj("adCaller", [{"type": "AdCaller", "coffeeBreak": "coffeeBreak", "smoke": "coffeeSmoke#Image",
+                          "smoke_sp": [COMMON + "coffee_smoke_%d.svg" % k for k in range(4)],
+                          "changeInterval": 0.25}], [coffee_break()]),
+        obj("adsIds", [{"type": "AdsIds", "InterNetPopUp": "interNetPopUp"}], [offline_notice()]),
         obj("remoteManager", [{"type": "RemoteManager"}]),
         obj("loading", [{"type": "LoadingManager", "animTime": 2.5}]),
     ])]}

@@ -27,6 +27,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
+#include "game/services/sdk/Services.h"
 
 #ifndef SPRUCE_SOURCE_ASSETS
 #define SPRUCE_SOURCE_ASSETS "assets"
@@ -269,6 +270,10 @@ bool App::boot(std::string& error) {
   Log::setFile(Paths::dataFile("engine.log"));
   Prefs::open(dataDir);
   AppSettings::set("services", options_.servicesFile);
+  if (options_.servicesFile.empty())
+    sdk::Services::setScript({});
+  else if (!sdk::Services::loadScriptFile(options_.servicesFile, error))
+    return false;
   AppSettings::set("headless", options_.headless ? "1" : "0");
 
   // Asset roots.

@@ -3,6 +3,7 @@
 // menu slot, and reads what the level sent to analytics.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ class LevelPlay {
   explicit LevelPlay(int slot, const std::function<void()>& beforeLevel = {}) {
     AppOptions o;
     o.assets = {gameAssets()};
+    // A level's play ends on its complete panel: no interstitial fills in between.
+    o.servicesFile = scriptDir_.file("services.json");
+    std::ofstream(o.servicesFile) << R"({"mediation": {"interstitial": {"alwaysFails": true}},
+                                        "mobileAds": {"interstitial": {"alwaysFails": true}}})";
     game = std::make_unique<Game>(o);
     booted = game->boot();
     if (!booted) return;
@@ -83,6 +88,7 @@ class LevelPlay {
     return p;
   }
 
+  TempDir scriptDir_;  // before the game, which reads from it
   std::unique_ptr<Game> game;
   bool booted = false;
 };

@@ -5,10 +5,13 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/data/Files.h"
 #include "engine/data/Prefs.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/BasicDrag.h"
 #include "game/levels/level01/Level1.h"
 #include "game/levels/level01/Lvl1DetectBin.h"
@@ -17,6 +20,8 @@
 #include "game/scratch/EraseProgress.h"
 #include "game/scratch/PaintDragNew.h"
 #include "game/scratch/RubsheetManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/sdk/ServiceQueue.h"
 #include "levels/LevelPlay.h"
 
 using namespace engine;
@@ -298,6 +303,58 @@ TEST_F(Level1Play, TheBrushRefusesToWorkUntilTheGarbageIsGone) {
   EXPECT_FALSE(brush->cannotBrush);
   EXPECT_TRUE(level->PaintManager->InputEnabled);
   EXPECT_TRUE(level->rubsheet->InputEnabled);
+}
+
+TEST_F(Level1Play, ARevivePaidByARewardedAdGivesTimeAndTheLevelEndsWithTwoStars) {
+  // The age gate was accepted, so the mediation SDK serves the rewarded ad.
+  play = std::make_unique<test::LevelPlay>(0, [] {
+    Prefs::setInt("Level1Tut", 1);
+    Prefs::setInt("isAgeConsentGiven", 1);
+    AdsManager::instance->LoadAds();
+  });
+  ASSERT_TRUE(play->booted) << play->game->bootError();
+  level = play->level<Level1>();
+  ASSERT_TRUE(level);
+  play->game->stepSeconds(0.7);
+  GameManager* gm = play->gm();
+  placeBothDustbins();  // the first touch starts the timer
+  ASSERT_TRUE(play->stepUntil([&] { return play->find("revivePopUp") != nullptr; }, 125))
+      << "the time runs out";
+  EXPECT_EQ(gm->timeLeft, 0);
+  play->game->stepSeconds(0.6);  // the pop-up has grown
+  play->shot("level01-revive-offer");
+  GameObject* watch = play->find("reviveWatch");
+  ASSERT_TRUE(watch);
+  Rect r = watch->getComponent<RectTransform>()->canvasBounds();
+  play->game->tapScreen(RectTransform::canvasToReference({r.x + r.w / 2, r.y + r.h / 2}));
+  ASSERT_TRUE(play->stepUntil([] { return sdk::ServiceQueue::get().fullScreenShowing(); }, 1));
+  play->shot("level01-revive-ad");
+  ASSERT_TRUE(play->stepUntil([&] { return gm->timeLeft > 0; }, 5)) << "the reward arrives";
+  EXPECT_GE(gm->timeLeft, 59) << "60 s more (the new count may already have ticked)";
+  play->game->stepSeconds(0.7);
+  EXPECT_EQ(play->find("revivePanel"), nullptr) << "the pop-up closed";
+
+  for (size_t i = 0; i < level->AllItemDrags.size(); ++i) {
+    throwItem(i);
+    ASSERT_TRUE(level->AllItemDetectors[i]->isPlaced) << "item " << i;
+  }
+  play->game->stepSeconds(0.8);
+  scrubFloor();
+  ASSERT_TRUE(play->stepUntil([&] { return play->find("completePanel") != nullptr; }, 6));
+  play->game->stepSeconds(0.6);
+  EXPECT_EQ(SaveSystem::Instance->DataFields.totalLevels[0].starsAchieved, 2);
+  EXPECT_TRUE(play->find("star1") && !play->find("star2"));
+  play->shot("level01-revived-complete");
+
+  // The ad's calls and callbacks, in the service log.
+  auto log = Files::read(Paths::dataFile("services.jsonl"));
+  ASSERT_TRUE(log);
+  for (const char* line : {R"({"service":"mediation","call":"showRewardedAd","unit":)",
+                           R"({"service":"mediation","callback":"onRewardedAdReceivedReward")",
+                           R"({"service":"mediation","callback":"onRewardedHidden")"})
+    EXPECT_NE(log->find(line), std::string::npos) << line;
+  EXPECT_NE(log->find(R"("call":"ad","action":"Show","type":"RewardedVideo","network":"MAX")"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/scratch/EraseProgress.h"
 #include "game/scratch/PaintDragNew.h"
 #include "game/scratch/RubsheetManager.h"
+#include "game/services/AdCaller.h"
 #include "game/services/RemoteManager.h"
 #include "levels/LevelPlay.h"
 
@@ -23,12 +24,6 @@ using namespace spruce;
 namespace {
 
 constexpr int kSlot = 1;  // level 2 with no remote level order
-
-int logCount(const std::string& fragment) {
-  int n = 0;
-  for (auto& l : Log::lines()) n += l.text.find(fragment) != std::string::npos;
-  return n;
-}
 
 class Level2Play : public ::testing::Test {
  protected:
@@ -220,7 +215,6 @@ TEST_F(Level2Play, TheHoseComesOneSecondAfterTheThirdLeafWithOrWithoutACoffeeBre
     RemoteManager::Instance->setStepAdList({c.toggles});
     sweepGrass(true);
     rubToLeaves();
-    int before = logCount("AdCaller: coffee break requested");
     auto ls = leaves();
     for (int k : {2, 0, 1}) {
       tapAt(ls[size_t(k)]->transform());
@@ -228,7 +222,8 @@ TEST_F(Level2Play, TheHoseComesOneSecondAfterTheThirdLeafWithOrWithoutACoffeeBre
       play->game->stepSeconds(0.2);
     }
     EXPECT_EQ(Lvl2DetectLeafs::leafsDone, 3);
-    EXPECT_EQ(logCount("AdCaller: coffee break requested") - before, c.asked ? 1 : 0);
+    EXPECT_EQ(AdCaller::instance && AdCaller::instance->coffeeBreakOn(), c.asked)
+        << "the break's overlay";
     auto events = test::LevelPlay::designEvents("Pool_Step5");
     EXPECT_EQ(events, (std::vector<std::string>{"Pool_Step5c_Comp", "Pool_Step5a_Comp",
                                                 "Pool_Step5b_Comp"}));

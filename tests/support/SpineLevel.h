@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
 #include "game/core/Statics.h"
+#include "game/levels/kit/LevelKit.h"
 
 namespace spruce::test {
 
@@ -17,13 +18,16 @@ class SpineLevel : public LevelData {
   int itemsTotal = 2;
   int itemsPlaced = 0;
   int completeCalls = 0;
+  int coffeeBreakToggle = -1;  // the remote toggle the first item's step offers, if any
   void fields(engine::Fields& f) override {
     Super::fields(f);
     f("itemsTotal", itemsTotal);
+    f("coffeeBreakToggle", coffeeBreakToggle);
   }
   void ItemPlaced() {
     ++itemsPlaced;
     Statics::GA_CustomStringEvent("Spine_Step" + std::to_string(itemsPlaced) + "_Comp");
+    if (itemsPlaced == 1 && coffeeBreakToggle >= 0) kit::requestCoffeeBreak(coffeeBreakToggle);
     if (itemsPlaced < itemsTotal) return;
     GameManager::instance->isComplete = true;
     GameManager::instance->isPaused = true;

@@ -165,17 +165,23 @@ void World::runStarts() {
 }
 
 void World::frame(double realDelta) {
-  if (suspended_) return;
   realDelta = std::clamp(realDelta, 0.0, TimeState::kMaxDelta);
   TimeState& t = time_;
-  t.frameCount++;
   t.unscaledDeltaTime = float(realDelta);
   t.unscaledTime += realDelta;
+  if (suspended_) {
+    for (size_t i = 0; i < systems_.size() && suspended_; ++i)
+      systems_[i]->suspendedFrame(realDelta);
+    return;
+  }
+  // A system may suspend the loop as the frame begins (a full-screen ad opening): the frame
+  // then stops there, before any game time passes.
+  for (size_t i = 0; i < systems_.size() && !suspended_; ++i) systems_[i]->beginFrame();
+  if (suspended_) return;
+  t.frameCount++;
   double dt = realDelta * std::max(0.0f, t.timeScale);
   t.deltaTime = float(dt);
   t.time += dt;
-
-  for (auto& s : systems_) s->beginFrame();
 
   if (t.timeScale > 0) {
     while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9) {

@@ -22,6 +22,8 @@ class System {
   virtual void tweenPhase() {}
   virtual void animatorPhase() {}
   virtual void endOfFrame() {}  // after destroys and scene load
+  // A frame of a suspended loop: only real time runs (a full-screen ad card uses it).
+  virtual void suspendedFrame(double realDelta) {}
   // A component is about to be deleted (its onDestroy has run).
   virtual void onComponentDestroyed(Component& c) {}
 };
@@ -108,8 +110,8 @@ class World {
   bool quitRequested() const { return quitRequested_; }
   void requestQuit() { quitRequested_ = true; }
 
-  // A suspended loop runs no frames (a full-screen ad card). The first frame after resuming
-  // gets the capped delta.
+  // A suspended loop runs no frames (a full-screen ad card): `frame` only moves real time on
+  // and calls the systems' suspendedFrame. The first frame after resuming gets the capped delta.
   void suspend() { suspended_ = true; }
   void resume() { suspended_ = false; }
   bool suspended() const { return suspended_; }

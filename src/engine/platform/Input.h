@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
@@ -35,6 +36,8 @@ class Input : public System {
   int touchCount() const { return touchCount_; }
   bool multiTouchEnabled = false;
   bool pendingEvents() const { return !queue_.empty(); }
+  // Takes the queued events without applying them (a suspended loop's ad card reads them).
+  std::deque<PointerEvent> takeQueued() { return std::exchange(queue_, {}); }
 
  private:
   std::deque<PointerEvent> queue_;

@@ -24,6 +24,11 @@ class RemoteManager : public engine::Component {
   const TimerData* timerListIfAny() const { return hasTimerList_ ? &timerList_ : nullptr; }
   const LevelStepAd& StepAdList() const { return stepAdList_; }
   bool KitchenLevelControl() const { return false; }
+  // Interstitial cooldown lengths in whole seconds: 0 until a provider has read them.
+  int FirstAdsTimer() const { return adTimers_.first; }
+  int AdsTimer() const { return adTimers_.base; }
+  int AdsTimerAfter5Level() const { return adTimers_.after5; }
+  int AdsTimerAfter10Level() const { return adTimers_.after10; }
 
   // Test and provider hooks until the remote configuration lands.
   void setLevelList(spruce::LevelList l) {
@@ -35,11 +40,16 @@ class RemoteManager : public engine::Component {
     hasTimerList_ = true;
   }
   void setStepAdList(LevelStepAd s) { stepAdList_ = std::move(s); }
+  struct AdTimers {
+    int first = 0, base = 0, after5 = 0, after10 = 0;
+  };
+  void setAdTimers(AdTimers t) { adTimers_ = t; }
 
  private:
   spruce::LevelList levelList_;
   TimerData timerList_;
   LevelStepAd stepAdList_;
+  AdTimers adTimers_;
   bool hasLevelList_ = false, hasTimerList_ = false;
 };
 

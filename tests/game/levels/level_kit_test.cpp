@@ -26,6 +26,7 @@
 #include "game/scratch/PaintDragNew.h"
 #include "game/scratch/Rubsheet.h"
 #include "game/scratch/RubsheetManager.h"
+#include "game/services/AdCaller.h"
 #include "game/services/RemoteManager.h"
 #include "game/services/sdk/AnalyticsServices.h"
 #include "game/services/sdk/GameAnalyticsSdk.h"
@@ -199,9 +200,12 @@ TEST_F(LevelKitTest, CoffeeBreaksFollowTheRemoteToggles) {
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     RemoteManager::Instance->setStepAdList({c.toggles});
-    int before = logCount("AdCaller: coffee break requested");
+    AdCaller* ads = AdCaller::instance.get();
+    ASSERT_TRUE(ads);
+    ads->stopAllRoutines();
+    ads->coffeeBreak->setActive(false);
     EXPECT_NO_THROW(kit::requestCoffeeBreak(c.k));
-    EXPECT_EQ(logCount("AdCaller: coffee break requested") - before, c.asked ? 1 : 0);
+    EXPECT_EQ(ads->coffeeBreakOn(), c.asked) << "the break's overlay";
   }
 }
 

@@ -29,14 +29,32 @@ std::vector<ServiceLine> StandInService::calls(const std::string& call) const {
   return out;
 }
 
+std::vector<ServiceLine> StandInService::callbacks(const std::string& callback) const {
+  std::vector<ServiceLine> out;
+  for (const auto& c : calls_)
+    if (c.value("callback", "") == callback) out.push_back(c);
+  return out;
+}
+
 void StandInService::failCalls(const std::string& call) {
   if (std::find(failing_.begin(), failing_.end(), call) == failing_.end()) failing_.push_back(call);
 }
 
 void StandInService::record(const std::string& call, const ServiceLine& values) {
+  if (throwNext_) {
+    throwNext_ = false;
+    throw ServiceError(service_ + ": " + call + " failed");
+  }
   for (const auto& f : failing_)
     if (f.empty() || f == call) throw ServiceError(service_ + ": " + call + " failed");
-  ServiceLine line = {{"service", service_}, {"call", call}};
+  keep(ServiceLine{{"service", service_}, {"call", call}}, values);
+}
+
+void StandInService::recordCallback(const std::string& callback, const ServiceLine& values) {
+  keep(ServiceLine{{"service", service_}, {"callback", callback}}, values);
+}
+
+void StandInService::keep(ServiceLine line, const ServiceLine& values) {
   for (const auto& [key, value] : values.items()) line[key] = value;
   ServiceLog::append(line);
   if (calls_.size() >= kMaxCalls) calls_.erase(calls_.begin(), calls_.begin() + kMaxCalls / 2);

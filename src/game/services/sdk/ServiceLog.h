@@ -41,23 +41,35 @@ class StandInService {
   const std::vector<ServiceLine>& calls() const { return calls_; }
   // The calls of one kind ("design", "progression"...).
   std::vector<ServiceLine> calls(const std::string& call) const;
+  // The callbacks of one kind ("onInterstitialLoaded"...).
+  std::vector<ServiceLine> callbacks(const std::string& callback) const;
   void clearCalls() { calls_.clear(); }
 
   // From now on, calls of this kind ("" = every call) throw a ServiceError instead of being
   // made. A failed call is neither logged nor kept.
   void failCalls(const std::string& call = "");
-  void stopFailing() { failing_.clear(); }
+  void stopFailing() {
+    failing_.clear();
+    throwNext_ = false;
+  }
+  // The next call, whichever it is, throws a ServiceError (once).
+  void throwOnNextCall() { throwNext_ = true; }
 
   static constexpr size_t kMaxCalls = 10000;
 
  protected:
   // Throws when failing; otherwise logs and keeps {"service", "call", ...values}.
   void record(const std::string& call, const ServiceLine& values = ServiceLine::object());
+  // A callback the stand-in delivers: logged and kept, never failing.
+  void recordCallback(const std::string& callback,
+                      const ServiceLine& values = ServiceLine::object());
 
  private:
+  void keep(ServiceLine line, const ServiceLine& values);
   std::string service_;
   std::vector<ServiceLine> calls_;
   std::vector<std::string> failing_;
+  bool throwNext_ = false;
 };
 
 }  // namespace spruce::sdk
