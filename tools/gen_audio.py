@@ -431,6 +431,22 @@ def sfx_water_loop(rng):
     return finish_loop(x, -8.0)
 
 
+def sfx_hum_loop(rng):
+    """A held gadget's soft electric hum: a low tone with a gently wavering airy shimmer."""
+    n = ns(1.0)            # 110 Hz and its partials make whole cycles in one second
+    xf = ns(0.08)
+    warm = 2048
+    total = n + xf
+    tone = osc(n, 110.0, ((1.0, 1.0), (2.0, 0.45), (3.0, 0.2), (5.0, 0.06)))
+    air = filtered(noise(total + warm, rng), "bandpass", lambda u: 2600.0, q=2.5, warm=warm)
+    shimmer = crossfade_loop(air, n)
+    x = []
+    for i in range(n):
+        wave_ = 0.75 + 0.25 * math.sin(TWO_PI * 4.0 * i / n)   # four slow swells a second
+        x.append(0.55 * tone[i] + 0.18 * shimmer[i] * wave_)
+    return finish_loop(x, -10.0)
+
+
 def sfx_pour(rng):
     dur = 0.6
     n = ns(dur)
@@ -540,6 +556,7 @@ EFFECTS = [
     ("tool_select.wav", sfx_tool_select, 116),
     ("twist.wav", sfx_twist, 117),
     ("candy_loop.wav", sfx_candy_loop, 118),
+    ("hum_loop.wav", sfx_hum_loop, 119),
 ]
 
 

@@ -44,17 +44,20 @@ Difference compare(const SDL_Surface& a, const SDL_Surface& b, int tolerance) {
 
 // Draws the world both ways and compares; keeps both pictures in /tmp when they differ. The
 // fast way draws into a renderer kept across frames, as a window's is: pictures are stretched
-// once a size has been asked for two frames in a row.
-void expectSameBothWays(World& w, const std::string& name) {
+// once a size has been asked for two frames in a row. Returns how many copies went the fast way
+// (a frame whose pictures are all drawn at their own size has none).
+int expectSameBothWays(World& w, const std::string& name) {
   SCOPED_TRACE(name);
   RenderSystem::setReferenceCopies(true);
   SDL_Surface* reference = RenderSystem::capture(w, 540, 960);
   RenderSystem::setReferenceCopies(false);
-  ASSERT_TRUE(reference);
+  EXPECT_TRUE(reference);
+  if (!reference) return 0;
+  int fastCopies = 0;
   {
     spruce::test::Canvas fast(w, 540, 960);
     for (int i = 0; i < 3; ++i) fast.draw();
-    EXPECT_GT(RenderSystem::of(w)->lastFastCopies(), 0) << "the fast path drew nothing";
+    fastCopies = RenderSystem::of(w)->lastFastCopies();
     Difference d = compare(*reference, *fast.surface(), 2);
     EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest << " within x " << d.x0 << "-"
                            << d.x1 << ", y " << d.y0 << "-" << d.y1 << "; see /tmp/spruce-" << name
@@ -65,23 +68,28 @@ void expectSameBothWays(World& w, const std::string& name) {
     }
   }
   SDL_FreeSurface(reference);
+  return fastCopies;
 }
 
 TEST(ShippedFrames, FastSoftwareCopiesLookLikeSdlsOwnAtTheStartAndWithTheCompletePanel) {
   std::vector<int> levels = spruce::test::shippedLevels(spruce::test::gameAssets());
   ASSERT_FALSE(levels.empty());
+  int fastCopies = 0;
   for (int level : levels) {
     SCOPED_TRACE("level " + std::to_string(level));
     spruce::test::LevelPlay play(level - 1);
     ASSERT_TRUE(play.booted) << play.game->bootError();
     play.game->stepSeconds(1.0);
-    expectSameBothWays(play.game->world(), "level" + std::to_string(level) + "-start");
+    fastCopies +=
+        expectSameBothWays(play.game->world(), "level" + std::to_string(level) + "-start");
     ASSERT_TRUE(play.gm());
     play.gm()->Complete();
     EXPECT_TRUE(play.stepUntil([&] { return play.find("completePanel") != nullptr; }, 4));
     play.game->stepSeconds(1.5);
-    expectSameBothWays(play.game->world(), "level" + std::to_string(level) + "-complete");
+    fastCopies +=
+        expectSameBothWays(play.game->world(), "level" + std::to_string(level) + "-complete");
   }
+  EXPECT_GT(fastCopies, 0) << "the fast path drew nothing";
 }
 
 }  // namespace

@@ -211,8 +211,33 @@ TEST_F(LevelTemplateChecks, ShippedLevelsPassAndEachDamageIsNamed) {
       {"a washing line missing", "Level5",
        [](Json& j) { component(j, "level", "Level5")["Ropes"].erase(3); },
        "Ropes has 3 lines, not 4"},
+      {"a shirt scanner with no haptics", "Level18",
+       [](Json& j) {
+         auto& cs = (*objectById(j, "tool"))["components"];
+         for (size_t i = 0; i < cs.size(); ++i)
+           if (cs[i]["type"] == "VibrationOfScanner") cs.erase(i);
+       },
+       "no VibrationOfScanner has the Scanner"},
+      {"a blackboard sponge that pulses", "Level21",
+       [](Json& j) {
+         (*objectById(j, "tool"))["components"].push_back(
+             {{"type", "VibrationOfScanner"}, {"ParentTool", "tool#PaintDragNew"}});
+       },
+       "the sponge must not carry a VibrationOfScanner"},
+      {"a scanner that never tells the level", "Level18",
+       [](Json& j) { component(j, "tool", "PaintDragNew")["OnScratchComplete"] = Json::array(); },
+       "OnScratchComplete is not bound to Step1Done"},
+      {"a hum that plays once", "Level21",
+       [](Json& j) { component(j, "toolHum", "AudioSource")["loop"] = false; },
+       "ScannerSource must loop"},
+      {"a hum the game cannot silence", "Level18",
+       [](Json& j) {
+         component(j, "level", "Level18")["DisableSfxOnCompleteFail"] = Json::array();
+       },
+       "'toolHum' is missing from DisableSfxOnCompleteFail"},
   };
-  for (const char* level : {"Level1", "Level4", "Level5", "Level8", "Level10"}) {
+  for (const char* level :
+       {"Level1", "Level4", "Level5", "Level8", "Level10", "Level18", "Level21"}) {
     Json j = shipped(level);
     ASSERT_FALSE(j.is_null()) << level;
     auto problems = problemsOf(j, level);

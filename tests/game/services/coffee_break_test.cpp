@@ -29,6 +29,7 @@ class CoffeeBreakTest : public ::testing::Test {
     Device::useTestDevice().memoryMB = memoryMB;
     AppOptions o;
     o.assets = {test::testAssets() + "/spine", test::testAssets()};
+    o.scene = 2;  // straight into the game scene, past the splash and the menu
     game = std::make_unique<test::Game>(o);
     ASSERT_TRUE(game->boot()) << game->bootError();
     game->stepSeconds(0.2);

@@ -122,7 +122,7 @@ void startStep(const RubStep& step) {
     Log::error("rub step: its tool is not set");
     return;
   }
-  slideIn(*tool, step.slide);
+  if (step.slides) slideIn(*tool, step.slide);
   for (auto& o : step.hideAtStart) kit::setActive(o, false);
   for (auto& o : step.showAtStart) kit::setActive(o, true);
   for (const StepSurface& s : step.surfaces) {

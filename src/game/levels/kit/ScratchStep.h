@@ -97,13 +97,15 @@ struct StepSurface {
   std::optional<engine::Vec2> brushAtStart, brushOnPress;
 };
 
-// One rub step: a tool, the surfaces it rubs, its slide-in and send-away, the objects it shows
+// One rub step: a tool, the surfaces it rubs, its slide-in (none for a tool that already lies
+// where it is used) and send-away, the objects it shows
 // and hides at its start, what is shown while the tool is held, and the heart of its sub-
 // completion (the tool's SubCompleteEvent, assigned last at the start).
 struct RubStep {
   engine::Ref<PaintDragNew> tool;
   std::vector<StepSurface> surfaces;
   SlideIn slide;
+  bool slides = true;  // false for a tool that already lies where it is used
   SendAway away;
   std::vector<engine::Ref<engine::GameObject>> showAtStart, hideAtStart;
   std::shared_ptr<HeldEffects> held;
