@@ -131,7 +131,7 @@ TEST_F(Level14Play, TenHungAndElevenTurnedByPointerReachTheCompletePanelWithThre
   // A replay: step events again, no theme event.
   Ref<Level14> firstCopy = level;
   play->tapRestartOnCompletePanel();
-  ASSERT_TRUE(play->stepUntil([&] { return !firstCopy && play->level<Level14>(); }, 6));
+  ASSERT_TRUE(play->stepUntil([&] { return !firstCopy && play->levelInView<Level14>(); }, 6));
   level = play->level<Level14>();
   waitForTheDrop();
   turn(crooked("crooked_circles"));

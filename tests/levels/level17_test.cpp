@@ -173,7 +173,7 @@ TEST_F(CarpetPlay, FiveToolsRubbedByPointerToTheCompletePanelWithThreeStars) {
   // A replay on the same install sends no theme start event again.
   Ref<Level17> first = level;
   play->tapRestartOnCompletePanel();
-  ASSERT_TRUE(play->stepUntil([&] { return !first && play->level<Level17>(); }, 6));
+  ASSERT_TRUE(play->stepUntil([&] { return !first && play->levelInView<Level17>(); }, 6));
   play->game->stepSeconds(1.0);
   EXPECT_EQ(test::LevelPlay::designEvents("Carpet"), events);
 }

@@ -139,7 +139,7 @@ TEST_F(Level22Play, SwipesOpenTheLidAndTheTippedJarPoursEveryCandyIntoTheBowl) {
   // A replay: the step events again, no theme event.
   Ref<Level22> first = level;
   play->tapRestartOnCompletePanel();
-  ASSERT_TRUE(play->stepUntil([&] { return !first && play->level<Level22>(); }, 6));
+  ASSERT_TRUE(play->stepUntil([&] { return !first && play->levelInView<Level22>(); }, 6));
   bind();
   ASSERT_TRUE(unscrewLid());
   play->game->stepSeconds(0.5);

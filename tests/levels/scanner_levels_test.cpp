@@ -120,7 +120,7 @@ TEST_P(ScannerLevelPlay, RubbedCleanByPointerToTheCompletePanelWithThreeStars) {
   // A replay sends no theme event again.
   Ref<ScannerLevel> first = level;
   play->tapRestartOnCompletePanel();
-  ASSERT_TRUE(play->stepUntil([&] { return !first && play->level<ScannerLevel>(); }, 6));
+  ASSERT_TRUE(play->stepUntil([&] { return !first && play->levelInView<ScannerLevel>(); }, 6));
   level = play->level<ScannerLevel>();
   tool = level->Scanner.get();
   play->game->stepSeconds(c.slidesIn ? 1.7 : 0.3);
