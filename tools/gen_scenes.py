@@ -102,7 +102,7 @@ def switch_row(id_, caption_, icon, method, y, target=None):
 def links(id_, target, y):
     """The privacy-policy and terms links under a settings screen."""
     def link(name, caption_, method, x):
-        return obj(id_ + name, [rect((0.5, 0.5), None, (0.5, 0.5), (x, y), (340, 100)), image(color="#FFFFFF00"),
+        return obj(id_ + name, [rect((0.5, 0.5), None, (0.5, 0.5), (x, y), (360, 130)), image(color="#FFFFFF00"),
                                 {"type": "Button", "onClick": [{"target": target, "method": method}]}], [
             obj(id_ + name + "Text", [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)),
                                       text(caption_, 44, False, "#5D9CEC")])])
@@ -246,7 +246,7 @@ def game_scene():
             obj("failImg", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 90), (320, 320)),
                             image(None, raycast=False, preserveAspect=True)]),
             button("failRestart", "button_green.svg", "Try again", "RestartFromFail", (0, -190), (460, 160),
-                   icon="icon_restart.svg"),
+                   icon="icon_restart.svg", font=46),
             button("failHome", "button_round.svg", None, "HomeFromFail", (0, -380), (140, 140), icon="icon_home.svg"),
         ]),
     ], active=False)
