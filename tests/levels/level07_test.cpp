@@ -223,12 +223,7 @@ class Level7Template : public test::LevelTemplateTest {
 
 TEST_F(Level7Template, ATemplateTheStepsCannotFinishIsReported) {
   EXPECT_TRUE(problems(shipped).empty()) << testing::PrintToString(problems(shipped));
-  struct Case {
-    const char* what;
-    std::function<void(nlohmann::json&)> damage;
-    const char* reported;
-  };
-  const Case cases[] = {
+  expectEachReported({
       {"eight parts", [&](nlohmann::json& t) { level(t)["PartsCount"].erase(8); },
        "PartsCount has 8 entries"},
       {"the things reach the total", [&](nlohmann::json& t) { level(t)["itemsTotal"] = 13; },
@@ -251,13 +246,7 @@ TEST_F(Level7Template, ATemplateTheStepsCannotFinishIsReported) {
          (*component(t, "basket", "Lvl7FruitBasketTap"))["FruitsTargets"].erase(0);
        },
        "FruitsTargets has 5 places for 6 fruits"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    nlohmann::json t = shipped;
-    c.damage(t);
-    reports(t, c.reported);
-  }
+  });
 }
 
 }  // namespace
