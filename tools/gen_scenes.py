@@ -200,7 +200,7 @@ def game_scene():
                                                 text("Revive (5)", 56, True, WHITE)])]),
             button("reviveNo", "button_blue.svg", "No thanks", "DeclineRevive", (0, -270), (420, 140), font=46)]),
         popup("rateUs", "Enjoying Spruce?", [
-            label("rateMsg", "Tell us how we are doing!", (0, 180), (760, 140), 50, False),
+            label("rateMsg", "Tell us how we are doing!", (0, 200), (760, 140), 50, False),
             obj("rateStars", [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))], [
                 obj("rateStar%d" % k, [rect((0.5, 0.5), None, (0.5, 0.5), ((k - 2) * 160, -20), (150, 150)),
                                        image(COMMON + "star_empty.svg"),
@@ -208,13 +208,13 @@ def game_scene():
                                            {"target": "rateUsPopUp#RatingScript", "method": "OnStarClick", "arg": k},
                                            {"target": "rateUsPopUp#RatingScript", "method": "AnimateStar", "arg": k}]}])
                 for k in range(5)]),
-            label("rateTap", "Tap a star to rate", (0, -200), (760, 100), 44, False),
+            label("rateTap", "Tap a star to rate", (0, -220), (760, 100), 44, False),
             obj("rateReview", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (10, 10))], active=False),
             button("CloseRateUsX", "button_round.svg", None, "CloseRateUs", (-30, -30), (120, 120), (1, 1), (0.5, 0.5),
                    icon="icon_close.svg", target="rateUsPopUp#RatingScript")],
             extra=[{"type": "RatingScript", "stars": ["rateStar%d#Image" % k for k in range(5)],
                     "starsToOff": ["rateTap", "CloseRateUsX"], "filledStar": COMMON + "star_full.svg",
-                    "unfilledStar": COMMON + "star_empty.svg", "RateUsManager": "rateReview"}], height=800, y=40),
+                    "unfilledStar": COMMON + "star_empty.svg", "RateUsManager": "rateReview"}], y=40),
     ])
 
     stars = [obj("star%d" % i, [rect((0.5, 0.5), None, (0.5, 0.5), (x, y), (s, s)),
