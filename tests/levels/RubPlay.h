@@ -2,8 +2,11 @@
 // Pointer play of rub tools, for the level play-throughs: a tool rubbed with its tip over a
 // surface's picture row by row, or a step done the quick way.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/data/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/scratch/PaintDragNew.h"
@@ -75,6 +78,29 @@ inline void finishHeld(LevelPlay& play, PaintDragNew* tool) {
   play.game->stepSeconds(0.5);
   play.game->release(at);
   play.game->step();
+}
+
+// The end of a level's play on its complete panel: three stars for slot `slot`, the design
+// events in order (the theme start, steps 1 to `steps`, the theme complete), their stored
+// guards, and a restart from the panel that sends no theme event again.
+template <class L>
+void expectThreeStarsAndThemeEventsOnce(LevelPlay& play, L* level, int slot,
+                                        const std::string& theme, int steps) {
+  ASSERT_TRUE(play.stepUntil([&] { return play.find("completePanel") != nullptr; }, 3));
+  play.game->stepSeconds(0.6);
+  EXPECT_EQ(SaveSystem::Instance->DataFields.totalLevels[size_t(slot)].starsAchieved, 3);
+  play.shot("issue28-level" + std::to_string(slot + 1) + "-complete");
+  std::vector<std::string> events = {theme + "Start"};
+  for (int n = 1; n <= steps; ++n) events.push_back(theme + "_Step" + std::to_string(n) + "_Comp");
+  events.push_back(theme + "Complete");
+  EXPECT_EQ(LevelPlay::designEvents(theme), events);
+  EXPECT_EQ(engine::Prefs::getInt("LevelStatus" + theme + "Start1"), 1);
+  EXPECT_EQ(engine::Prefs::getInt("LevelStatus" + theme + "Complete1"), 1);
+  engine::Ref<L> first = level;
+  play.tapRestartOnCompletePanel();
+  ASSERT_TRUE(play.stepUntil([&] { return !first && play.template levelInView<L>(); }, 6));
+  play.game->stepSeconds(1.0);
+  EXPECT_EQ(LevelPlay::designEvents(theme), events) << "no theme event on a replay";
 }
 
 }  // namespace spruce::test

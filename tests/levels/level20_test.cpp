@@ -26,7 +26,6 @@ using namespace spruce;
 namespace {
 
 constexpr int kSlot = 19;
-const int kRubSteps[] = {1, 3, 4, 5, 6, 7, 8, 9};
 
 class SofaPlay : public ::testing::Test {
  protected:
@@ -135,24 +134,7 @@ TEST_F(SofaPlay, NineStepsByPointerToTheCompletePanelWithThreeStars) {
   EXPECT_NEAR(play->now() - step9Done, 1.0, 0.05) << "LevelComplete 1 s after step 9";
   play->expectTimeToSpare(start);
   RecordProperty("scriptedSeconds", std::to_string(play->now() - start));
-  ASSERT_TRUE(play->stepUntil([&] { return play->find("completePanel") != nullptr; }, 3));
-  play->game->stepSeconds(0.6);
-  EXPECT_EQ(SaveSystem::Instance->DataFields.totalLevels[size_t(kSlot)].starsAchieved, 3);
-  play->shot("issue28-level20-complete");
-
-  std::vector<std::string> events = {"SofaStart"};
-  for (int n = 1; n <= 9; ++n) events.push_back("Sofa_Step" + std::to_string(n) + "_Comp");
-  events.push_back("SofaComplete");
-  EXPECT_EQ(test::LevelPlay::designEvents("Sofa"), events);
-  EXPECT_EQ(Prefs::getInt("LevelStatusSofaStart1"), 1);
-  EXPECT_EQ(Prefs::getInt("LevelStatusSofaComplete1"), 1);
-
-  // A replay on the same install sends no theme start event again.
-  Ref<Level20> first = level;
-  play->tapRestartOnCompletePanel();
-  ASSERT_TRUE(play->stepUntil([&] { return !first && play->levelInView<Level20>(); }, 6));
-  play->game->stepSeconds(1.0);
-  EXPECT_EQ(test::LevelPlay::designEvents("Sofa"), events);
+  test::expectThreeStarsAndThemeEventsOnce(*play, level, kSlot, "Sofa", 9);
 }
 
 // One case per row of the rub-step table: where the tool slides in, the input of each surface

@@ -86,23 +86,7 @@ TEST_F(PursePlay, EightToolsRubbedByPointerToTheCompletePanelWithThreeStars) {
   EXPECT_TRUE(gm->isComplete && gm->isPaused);
   play->expectTimeToSpare(start);
   RecordProperty("scriptedSeconds", std::to_string(play->now() - start));
-  ASSERT_TRUE(play->stepUntil([&] { return play->find("completePanel") != nullptr; }, 3));
-  play->game->stepSeconds(0.6);
-  EXPECT_EQ(SaveSystem::Instance->DataFields.totalLevels[size_t(kSlot)].starsAchieved, 3);
-  play->shot("issue28-level24-complete");
-
-  std::vector<std::string> events = {"PurseStart"};
-  for (int n = 1; n <= 8; ++n) events.push_back("Purse_Step" + std::to_string(n) + "_Comp");
-  events.push_back("PurseComplete");
-  EXPECT_EQ(test::LevelPlay::designEvents("Purse"), events);
-  EXPECT_EQ(Prefs::getInt("LevelStatusPurseStart1"), 1);
-  EXPECT_EQ(Prefs::getInt("LevelStatusPurseComplete1"), 1);
-
-  Ref<Level24> first = level;
-  play->tapRestartOnCompletePanel();
-  ASSERT_TRUE(play->stepUntil([&] { return !first && play->levelInView<Level24>(); }, 6));
-  play->game->stepSeconds(1.0);
-  EXPECT_EQ(test::LevelPlay::designEvents("Purse"), events) << "no theme event on a replay";
+  test::expectThreeStarsAndThemeEventsOnce(*play, level, kSlot, "Purse", 8);
 }
 
 // One case per row of the table: where the tool (the holder for step 5) comes to rest, the

@@ -32,6 +32,13 @@ void fadeCard(const Ref<RubsheetManager>& m, float alpha, float duration, float 
   });
 }
 
+void fadeToShare(SpriteRenderer* picture, PaintDragNew* tool, float duration) {
+  EraseProgress* reader = tool ? tool->eraseProgress.get() : nullptr;
+  if (!picture || !reader) return;
+  Tweens::kill(picture);
+  Tweens::fade(picture, reader->GiveProgress(), duration);
+}
+
 bool within(const GameObject* inner, const GameObject* outer) {
   for (const GameObject* o = inner; o; o = o->parent())
     if (o == outer) return true;

@@ -16,6 +16,10 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace spruce {
 
 class PaintDragNew;
@@ -134,6 +138,11 @@ void fadeCard(const engine::Ref<RubsheetManager>& m, float alpha, float duration
 // The template checks of one rub tool: it is set, measures its first surface, has an
 // eraseProgress to finish by, its OnScratchComplete is bound to `level`'s `doneMethod`, and each
 // of its surfaces (with its Card) is set and painted at a tip inside the tool.
+// The picture's alpha faded to the measured share of the surface `tool` finishes by (its
+// eraseProgress's GiveProgress) over `duration`, its earlier fades killed; nothing without a
+// picture or a reader.
+void fadeToShare(engine::SpriteRenderer* picture, PaintDragNew* tool, float duration);
+
 // Whether `inner` is `outer` or lies below it.
 bool within(const engine::GameObject* inner, const engine::GameObject* outer);
 struct ToolCheck {

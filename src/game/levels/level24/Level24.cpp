@@ -285,11 +285,7 @@ void Level24::StartStep4() {
 Routine Level24::cottonBud() {
   while (true) {
     kit::safely("cotton bud", [this] {
-      SpriteRenderer* tip = CottonBudDark.get();
-      PaintDragNew* bud = ToolStep4.get();
-      if (!tip || !bud || !bud->eraseProgress) return;
-      Tweens::kill(tip);
-      Tweens::fade(tip, bud->eraseProgress->GiveProgress(), kBudFadeTime);
+      kit::scratch::fadeToShare(CottonBudDark.get(), ToolStep4.get(), kBudFadeTime);
     });
     co_await tempWait;
   }
