@@ -3,6 +3,7 @@
 // says of it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -54,6 +55,21 @@ class LevelTemplateTest : public EngineTest {
       if (p.find(what) != std::string::npos) return true;
     ADD_FAILURE() << "no problem mentions \"" << what << "\": " << testing::PrintToString(all);
     return false;
+  }
+  // One damage to the shipped template and the problem it must raise.
+  struct Damage {
+    const char* what;
+    std::function<void(nlohmann::json&)> damage;
+    const char* reported;
+  };
+  // Each damage, done to a fresh copy of the shipped template, is reported.
+  void expectEachReported(const std::vector<Damage>& cases) const {
+    for (const Damage& c : cases) {
+      SCOPED_TRACE(c.what);
+      nlohmann::json t = shipped;
+      c.damage(t);
+      reports(t, c.reported);
+    }
   }
 
   std::string file;

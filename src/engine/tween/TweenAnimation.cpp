@@ -95,23 +95,26 @@ void TweenAnimation::restart() {
   Transform* t = animated();
   savePose();
   tween_.kill();
-  t->setLocalPosition(restPosition_);
-  t->setLocalScale(restScale_);
-  t->setLocalRotationZ(restRotationZ_);
+  // Only what the tween animates goes back: a shaken item that was carried elsewhere shakes
+  // where it now is.
   switch (animation) {
     case Kind::LocalMove:
+      t->setLocalPosition(restPosition_);
       tween_ = Tweens::localMove(t, endValue, duration);
       break;
     case Kind::LocalRotate:
+      t->setLocalRotationZ(restRotationZ_);
       tween_ = Tweens::localRotate(t, endValue.z, duration);
       break;
     case Kind::Scale:
+      t->setLocalScale(restScale_);
       tween_ = Tweens::scale(t, endValue, duration);
       break;
     case Kind::ShakePosition:
       tween_ = Tweens::shakePosition(t, duration, strength, vibrato, randomness);
       break;
     case Kind::ShakeRotation:
+      t->setLocalRotationZ(restRotationZ_);
       tween_ = Tweens::shakeRotation(t, duration, strength, vibrato, randomness);
       break;
   }

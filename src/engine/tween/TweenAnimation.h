@@ -11,9 +11,10 @@
 namespace engine {
 
 // One tween set up in a template and driven by code or bindings: what it animates, its end
-// value (or strength, for a shake), duration, delay, ease and loops. `restart` puts the target
-// back where it stood before the first play and plays the tween from there; `kill` stops it
-// where it is. With `autoPlay` it plays once the component starts.
+// value (or strength, for a shake), duration, delay, ease and loops. `restart` puts what the
+// tween animates back as it stood before the first play (a position shake shakes about where the
+// target now is) and plays the tween from there; `kill` stops it where it is. With `autoPlay` it
+// plays once the component starts.
 //
 //   {"type": "TweenAnimation", "animation": "ShakeRotation", "strength": 12, "duration": 0.6,
 //    "vibrato": 8, "loops": 2, "loopType": "Yoyo"}

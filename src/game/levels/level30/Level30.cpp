@@ -154,7 +154,8 @@ void Level30::validate(std::vector<std::string>& problems) const {
     GameObject* spot = p->finalPositionTarget.get();
     if (!spot) continue;
     if (outside) {
-      const GameObject* shown = size_t(k) < finalPositions.size() ? finalPositions[k].get() : nullptr;
+      const GameObject* shown =
+          size_t(k) < finalPositions.size() ? finalPositions[k].get() : nullptr;
       bool under = false;
       for (const GameObject* g = spot; g; g = g->parent()) under = under || g == shown;
       if (!under)
@@ -181,10 +182,12 @@ void Level30::validate(std::vector<std::string>& problems) const {
   std::vector<Level30_Placeitem*> all =
       gameObject().getComponentsInChildren<Level30_Placeitem>(true);
   for (Level30_Placeitem* p : all) {
-    std::string who = "'" + (p->gameObject().parent() ? p->gameObject().parent()->name
-                                                     : p->gameObject().name) + "'";
+    std::string who =
+        "'" + (p->gameObject().parent() ? p->gameObject().parent()->name : p->gameObject().name) +
+        "'";
     if (p->itemType != "tap" && p->enabled())
-      problems.push_back(who + "'s Level30_Placeitem is enabled in the template (its step "
+      problems.push_back(who +
+                         "'s Level30_Placeitem is enabled in the template (its step "
                          "switches it on, so its first zone is that step's)");
     if (!p->tar_disable) continue;
     if (p->isUtensil() && p->sinkTarget)
@@ -458,7 +461,9 @@ void Level30::OnTapDeActivated() {
 
 void Level30::AniamteBinLid() {
   if (Transform* lid = bin_lid.get())
-    Tweens::localMoveX(lid, kBinLidX, kBinLidTime).setEase(Ease::Linear).setLoops(2, LoopType::Yoyo);
+    Tweens::localMoveX(lid, kBinLidX, kBinLidTime)
+        .setEase(Ease::Linear)
+        .setLoops(2, LoopType::Yoyo);
 }
 
 void Level30::EnableUtensils() {

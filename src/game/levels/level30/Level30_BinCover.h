@@ -34,7 +34,8 @@ class Level30_BinCover : public engine::Component {
 
  private:
   void playMove() const;
-  std::vector<std::pair<engine::Ref<BasicDrag>, std::pair<engine::Action::Token, engine::Action::Token>>>
+  std::vector<
+      std::pair<engine::Ref<BasicDrag>, std::pair<engine::Action::Token, engine::Action::Token>>>
       hooks_;
 };
 

@@ -227,7 +227,8 @@ void Level30_Placeitem::PlaceItem() {
     if (SpriteRenderer* sr = d->thisSR.get()) {
       sr->sortingOrder = d->startOrder;
       for (size_t k = 0; k < d->childSprite.size(); ++k)
-        if (SpriteRenderer* c = d->childSprite[k].get()) c->sortingOrder = d->startOrder + 1 + int(k);
+        if (SpriteRenderer* c = d->childSprite[k].get())
+          c->sortingOrder = d->startOrder + 1 + int(k);
     }
   Transform* t = item();
   if (!mayPlace()) {
