@@ -201,6 +201,20 @@ TEST_F(Level30Play, EveryStepByPointerReachesTheCompletePanelWithThreeStars) {
       "Dishwash_Step6_Comp",  "Dishwash_Step7a_Comp", "Dishwash_Step7b_Comp",
       "Dishwash_Step7c_Comp", "DishwashComplete",     "Dishwash_Step7d_Comp"};
   EXPECT_EQ(all, want);
+
+  // A replay sends the step events again and no theme event.
+  Ref<Level30> first = level;
+  play->tapRestartOnCompletePanel();
+  ASSERT_TRUE(play->stepUntil([&] { return !first && play->levelInView<Level30>(); }, 6));
+  level = play->level<Level30>();
+  play->game->stepSeconds(0.4);
+  jumpTo(Step::FinalPlacement);
+  toFinalSpots(0, size_t(n));
+  EXPECT_TRUE(level->levelCompleteRan());
+  all = events();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "DishwashStart"), 1);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "DishwashComplete"), 1);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "Dishwash_Step7d_Comp"), 2);
 }
 
 // The sink step ends 0.25 s after whichever comes last, the tap or the last utensil; the

@@ -513,15 +513,20 @@ def art_hint0():
     w = h = 700
     body = A.card(w, h, TILE)
     body += mini_sink(40, 330, 1.3)
-    body += at(plate(Pal(), A.SKY), 210, 190, 0.9)
-    body += A.embed(dirt_svg("plate", 3), "translate(165 145) scale(0.9)")
-    body += arrow_from_to((250, 250), (330, 450))
-    body += at(banana(Pal()), 150, 470, 0.8, 20)
-    body += group(A.inner(bin_body()).split("\n"), "translate(560 420) scale(0.9)") if False else []
-    body += A.embed(bin_body(), "translate(560 410) scale(0.9)")
-    body += arrow_from_to((200, 470), (555, 460))
-    body += A.embed(tap_svg(False), "translate(520 190) scale(1.1)")
-    body += A.embed_common("hand.svg", "translate(560 240) scale(0.8)")
+    # The trash from the sink into the bin, the plug onto the drain, the dishes into the sink and
+    # the tap turned on.
+    body += A.embed(bin_body(), "translate(575 410) scale(0.9)")
+    body += at(banana(Pal()), 420, 390, 0.8, 20)
+    body += arrow_from_to((455, 395), (590, 430))
+    drain_at = (40 + 1.3 * SW / 2, 330 + 1.3 * SH / 2)
+    body += A.embed(drain(), "translate(%s %s) scale(0.7)" % (f(drain_at[0] - 35), f(drain_at[1] - 35)))
+    body += at(plug(Pal()), 470, 640, 0.8)
+    body += arrow_from_to((445, 625), (drain_at[0] + 28, drain_at[1] + 22))
+    body += at(plate(Pal(), A.SKY), 150, 190, 0.9)
+    body += A.embed(dirt_svg("plate", 3), "translate(105 145) scale(0.9)")
+    body += arrow_from_to((150, 245), (150, 470))
+    body += A.embed(tap_svg(False), "translate(420 190) scale(1.1)")
+    body += A.embed_common("hand.svg", "translate(460 240) scale(0.8)")
     return A.svg(w, h, body)
 
 
@@ -547,8 +552,10 @@ def art_hint2():
     body += at(plate(Pal(MARK), A.SKY), 50 + 0.52 * (CM.x(SHELF_XS[1])), 60 + 0.52 * CM.y(SHELF_Y[0]), 0.3)
     body += at(plate(Pal(), A.SKY), 200, 520, 1.0)
     body += arrow_from_to((210, 460), (50 + 0.52 * CM.x(SHELF_XS[1]), 60 + 0.52 * CM.y(SHELF_Y[0]) + 30))
-    body += A.embed(rail(), "translate(420 430) scale(0.9)")
-    body += at(pan(Pal()), 480, 560, 0.9)
+    body += A.embed(rail(), "translate(400 400) scale(0.9)")
+    body += at(pan(Pal(MARK)), 454, 470, 0.7)
+    body += at(pan(Pal()), 520, 610, 0.9)
+    body += arrow_from_to((520, 570), (470, 490))
     body += A.embed_common("hand.svg", "translate(220 560) scale(0.8)")
     return A.svg(w, h, body)
 
@@ -577,18 +584,25 @@ def art_fail():
 def art_thumbnail():
     w = h = 400
     body = A.card(w, h, TILE)
-    # The cabinet closed over the put-away dishes, the pans on their hooks and a clean sink.
-    body += A.embed(door("l", True), "translate(40 40) scale(0.3)")
-    body += A.embed(door("r", True), "translate(%s 40) scale(0.3)" % f(40 + 0.3 * CW / 2))
-    body += A.embed(rail(), "translate(40 120) scale(0.45)")
-    for k in range(2):
-        body += at(pan(Pal()), 80 + k * 36, 170, 0.4)
-    body += at(saucepan(Pal()), 152, 170, 0.4)
-    body += mini_sink(40, 230, 0.48)
-    body += at(plate(Pal(), A.SKY), 290, 180, 0.9)
-    body += at(cup(Pal(), A.ORANGE), 320, 300, 0.8)
-    body += A.embed_common("sparkle.svg", "translate(300 20) scale(0.7)")
-    body += A.embed_common("heart.svg", "translate(20 300) scale(0.55)")
+    # The finished kitchen: the cabinet shut over the put-away dishes, the pans and the saucepan
+    # on their hooks, the sink clean and full of water, the sponge put down.
+    s_cab = 320.0 / CW
+    body += A.embed(door("l", True), "translate(40 30) scale(%s)" % f(s_cab))
+    body += A.embed(door("r", True), "translate(%s 30) scale(%s)" % (f(40 + s_cab * CW / 2), f(s_cab)))
+    rail_y = 30 + s_cab * CH + 8
+    body += A.embed(rail(), "translate(40 %s) scale(0.7)" % f(rail_y))
+    for k, draw in enumerate((pan, pan, saucepan)):
+        body += at(draw(Pal()), 40 + 0.7 * (60 + 80 * k) + 14, rail_y + 62, 0.62)
+    body += A.embed(tap_svg(True), "translate(250 %s) scale(0.8)" % f(rail_y + 4))
+    s_sink = 300.0 / SW
+    sink_y = 236
+    body += group(sink(), "translate(50 %s) scale(%s)" % (f(sink_y), f(s_sink)))
+    body += A.embed(water(), "translate(50 %s) scale(%s)" % (f(sink_y), f(s_sink)))
+    body += A.embed(waves(), "translate(50 %s) scale(%s)" % (f(sink_y), f(s_sink)))
+    body += at(sponge(Pal()), 320, 240, 0.55)
+    body += A.embed_common("sparkle.svg", "translate(330 120) scale(0.6)")
+    body += A.embed_common("sparkle.svg", "translate(60 300) scale(0.5)")
+    body += A.embed_common("heart.svg", "translate(170 290) scale(0.5)")
     return A.svg(w, h, body)
 
 

@@ -229,11 +229,6 @@ int Level30::utensilIndex(const GameObject* item) const {
   return -1;
 }
 
-bool Level30::isUtensil(const GameObject* item, int index) const {
-  auto* entry = kit::at(utensils, index, "Level30", "utensils");
-  return entry && entry->get() == item;
-}
-
 void Level30::forEachUtensil(const std::function<void(Level30_Placeitem&)>& f) const {
   for (auto& u : utensils)
     if (Level30_Placeitem* p = placeitemOf(u)) f(*p);

@@ -93,8 +93,6 @@ class Level30 : public LevelBase {
 
   // The placement component of a listed item (on the item or among its children), or null.
   static Level30_Placeitem* placeitemOf(const engine::Ref<engine::GameObject>& item);
-  // Whether `item` is utensil entry `index`.
-  bool isUtensil(const engine::GameObject* item, int index) const;
   // The index of `item` in `utensils`, or -1.
   int utensilIndex(const engine::GameObject* item) const;
 
