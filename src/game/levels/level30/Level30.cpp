@@ -178,6 +178,18 @@ void Level30::validate(std::vector<std::string>& problems) const {
                          " but partNo " + std::to_string(g + 1) + " has " +
                          std::to_string(perPart[g + 1]) + " utensils in the cabinet");
 
+  // Two utensils on one sink point, rack slot or final spot would lie one over the other, the
+  // upper hiding the lower's collider.
+  for (auto zone : {&Level30_Placeitem::sinkTarget, &Level30_Placeitem::startPositionTarget,
+                    &Level30_Placeitem::finalPositionTarget}) {
+    std::set<const GameObject*> taken;
+    for (size_t k = 0; k < utensils.size(); ++k)
+      if (Level30_Placeitem* p = placeitemOf(utensils[k]); p && (p->*zone))
+        if (!taken.insert((p->*zone).get()).second)
+          problems.push_back("utensils[" + std::to_string(k) + "] shares its zone '" +
+                             (p->*zone)->name + "' with another utensil");
+  }
+
   // Who aims at each zone: a zone switched off by one item's placement must serve nobody else.
   std::vector<Level30_Placeitem*> all =
       gameObject().getComponentsInChildren<Level30_Placeitem>(true);
