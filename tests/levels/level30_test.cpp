@@ -149,6 +149,7 @@ TEST_F(Level30Play, EveryStepByPointerReachesTheCompletePanelWithThreeStars) {
   EXPECT_EQ(gm->HintNumber, 1);
   ASSERT_TRUE(play->stepUntil([&] { return level->currentStep() == Step::ReturnToStart; }, 1));
   play->game->stepSeconds(0.1);
+  play->shot("issue36-rack");
 
   backToRack();
   EXPECT_EQ(level->currentStep(), Step::SoapApplication);
