@@ -56,19 +56,20 @@ class LevelTemplateTest : public EngineTest {
     ADD_FAILURE() << "no problem mentions \"" << what << "\": " << testing::PrintToString(all);
     return false;
   }
-  // One damage to the shipped template and the problem it must raise.
+
+  // One way to damage a template and the text its report must contain.
   struct Damage {
     const char* what;
     std::function<void(nlohmann::json&)> damage;
     const char* reported;
   };
-  // Each damage, done to a fresh copy of the shipped template, is reported.
-  void expectEachReported(const std::vector<Damage>& cases) const {
-    for (const Damage& c : cases) {
-      SCOPED_TRACE(c.what);
+  // Each damage, done to its own copy of the shipped template, is reported.
+  void expectEachReported(const std::vector<Damage>& damages) const {
+    for (const Damage& d : damages) {
+      SCOPED_TRACE(d.what);
       nlohmann::json t = shipped;
-      c.damage(t);
-      reports(t, c.reported);
+      d.damage(t);
+      reports(t, d.reported);
     }
   }
 

@@ -65,17 +65,7 @@ FOAM = "#FFFFFF"
 MARK = "#C9B79F"      # the faint tone of a spot's outline
 
 
-class Pal:
-    """The colours of a picture, or one flat tone for a spot's mark."""
-
-    def __init__(self, mono=None):
-        self.mono = mono
-
-    def __call__(self, c):
-        return self.mono if self.mono else c
-
-    def t(self, base):
-        return tuple(self(c) for c in tints(base))
+Pal = A.Pal  # the colours of a picture, or one faint tone for its place's mark
 
 
 # ---------------------------------------------------------------- the utensils (100 x 100)
@@ -493,16 +483,8 @@ def glow():
 
 # ---------------------------------------------------------------- hint, icons, thumbnail
 
-def arrow_from_to(a, b, thickness=0.8):
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    length = math.hypot(dx, dy)
-    return A.embed_common("arrow.svg", "translate(%s %s) rotate(%s) scale(%s %s) translate(-8 -50)"
-                          % (f(a[0]), f(a[1]), f(math.degrees(math.atan2(dy, dx))), f(length / 144),
-                             f(thickness)))
-
-
-def at(body, x, y, s=1.0, rot=0):
-    return group(body, "translate(%s %s) rotate(%s) scale(%s) translate(-50 -50)" % (f(x), f(y), f(rot), f(s)))
+arrow_from_to = A.arrow_from_to
+at = A.at
 
 
 def mini_sink(x, y, s):

@@ -5,7 +5,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Time.h"
 #include "engine/data/Fields.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -417,9 +416,9 @@ void Level30::OnItemPlaced(Level30_Placeitem& item, const std::string& type) {
 // ---------------------------------------------------------------- the tap
 
 bool Level30::tapGatePasses() {
-  float now = float(Time::unscaledTime());
-  if (now - m_LastPressTime < m_PressDelay) return false;
-  m_LastPressTime = now;
+  tapGate_.delay = m_PressDelay;
+  if (!tapGate_.pass()) return false;
+  m_LastPressTime = float(tapGate_.lastPress());
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "game/levels/kit/LevelBase.h"
 #include "game/levels/kit/LevelSteps.h"
+#include "game/levels/kit/PressGate.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -98,9 +99,10 @@ class Level30 : public LevelBase {
 
  private:
   engine::Routine startRoutine_();
-  // The unscaled-time gate the two tap handlers share: true (and the time recorded) when the
-  // last accepted call is at least m_PressDelay ago.
+  // The unscaled-time gate the two tap handlers share: true (and the time recorded in
+  // m_LastPressTime) when the last accepted call is at least m_PressDelay ago.
   bool tapGatePasses();
+  kit::PressGate tapGate_{0.5f};
   void forEachUtensil(const std::function<void(Level30_Placeitem&)>& f) const;
   void fadeWaterIn();
   void sendStep(const char* part) { sendStepEvent(part); }

@@ -223,13 +223,7 @@ void Level30_Placeitem::ApplySoap() {
 void Level30_Placeitem::PlaceItem() {
   if (isPlaced || !currentTarget || itemType == "soap" || itemType == "tap") return;
   BasicDrag* d = Tool.get();
-  if (d)
-    if (SpriteRenderer* sr = d->thisSR.get()) {
-      sr->sortingOrder = d->startOrder;
-      for (size_t k = 0; k < d->childSprite.size(); ++k)
-        if (SpriteRenderer* c = d->childSprite[k].get())
-          c->sortingOrder = d->startOrder + 1 + int(k);
-    }
+  if (d) kit::restoreOrders(*d);
   Transform* t = item();
   if (!mayPlace()) {
     Tweens::localRotate(t, startRot, kTurnTime);
@@ -442,12 +436,9 @@ void Level30_Placeitem::FadeDirtWater() {
 
 void Level30_Placeitem::ChangeItemLayer(SpriteRenderer* renderer) {
   if (!renderer) return;
-  renderer->sortingOrder = layerNo;
   BasicDrag* d = Tool.get();
-  if (d)
-    for (auto& c : d->childSprite)
-      if (c) c->sortingOrder = layerNo + 1;
-  ++layerNo;
+  static const std::vector<Ref<SpriteRenderer>> kNone;
+  kit::changeItemLayer(renderer, d ? d->childSprite : kNone, layerNo);
   if (!d || d->childSprite.empty() || !d->childSprite[0]) return;
   Ref<SpriteRenderer> first = d->childSprite[0];
   Tweens::delayedCall(
@@ -462,7 +453,7 @@ void Level30_Placeitem::ChangeItemLayer(SpriteRenderer* renderer) {
 }
 
 void Level30_Placeitem::ChangeSpriteLayer(SpriteRenderer* renderer, int order) {
-  if (renderer) renderer->sortingOrder = order;
+  kit::changeSpriteLayer(renderer, order);
 }
 
 void Level30_Placeitem::setAlpha(const Ref<GameObject>& layer, float alpha) {
