@@ -165,6 +165,35 @@ def faded(shapes, alpha):
     return out
 
 
+class Pal:
+    """The colours of a picture, or one flat tone for every colour (the faint mark of the
+    item's place): p(colour) and p.t(base) for its tints."""
+
+    def __init__(self, mono=None):
+        self.mono = mono
+
+    def __call__(self, c):
+        return self.mono if self.mono else c
+
+    def t(self, base):
+        return tuple(self(c) for c in tints(base))
+
+
+def arrow_from_to(a, b, thickness=0.9):
+    """The common arrow (it points along +x from (8, 50) to its tip at (152, 50)) stretched
+    from point a to point b of a picture."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = math.hypot(dx, dy)
+    return embed_common("arrow.svg", "translate(%s %s) rotate(%s) scale(%s %s) translate(-8 -50)"
+                        % (f(a[0]), f(a[1]), f(math.degrees(math.atan2(dy, dx))), f(length / 144),
+                           f(thickness)))
+
+
+def at(body, x, y, s=1.0, rot=0):
+    """A 100 x 100 drawing centred on (x, y) of another picture, scaled and turned."""
+    return group(body, "translate(%s %s) rotate(%s) scale(%s) translate(-50 -50)" % (f(x), f(y), f(rot), f(s)))
+
+
 def card(w, h, fill):
     """The rounded card behind the hint, complete, fail and thumbnail pictures."""
     return [rect(8, 8, w - 16, h - 16, 48, fill=fill, stroke=lighten(fill, -0.12), stroke_width=6)]
