@@ -457,6 +457,23 @@ TEST_F(Level29Play, APeelEndsOnceAndTheSoundStaysQuietWhilePaused) {
   EXPECT_FALSE(peeler()->PaintManager) << "the second call did nothing";
 }
 
+// An item let go under the revive offer is not placed (the time-out refuses it).
+TEST_F(Level29Play, AnItemLetGoUnderTheReviveOfferIsNotPlaced) {
+  closeRateUs();
+  Vec3 from = pos("plug"), to = pos("drainTarget");
+  play->game->press(from);
+  for (int i = 1; i <= 20; ++i) {
+    play->game->move(from + (to - from) * (float(i) / 20.0f));
+    play->game->step();
+  }
+  play->gm()->timeLeft = 1;
+  ASSERT_TRUE(play->stepUntil([&] { return play->find("revivePanel") != nullptr; }, 4));
+  play->game->release(to);
+  play->game->stepSeconds(1.0);
+  EXPECT_FALSE(level->lidDetect->isPlaced);
+  EXPECT_TRUE(find("drainTarget")->activeSelf());
+}
+
 // Counts after the sixth ask for the finish again; it runs once.
 TEST_F(Level29Play, ASeventhCountCompletesNoMore) {
   closeRateUs();

@@ -135,7 +135,9 @@ Tween dropOnto(Transform& item, const Transform& target, const DropRecipe& how) 
     to.x += r * std::cos(a);
     to.y += r * std::sin(a);
   }
-  to.z = t->position().z;
+  // The move carries z too: it ends at the depth the depth channel gives, so the two agree
+  // whichever writes last (a 2D parent's z scale is 1).
+  to.z = t->position().z - t->localPosition().z + how.z;
   Tween move = how.hopHeight > 0 ? Tweens::jump(t, to, how.hopHeight, 1, how.position.duration)
                                  : Tweens::move(t, to, how.position.duration);
   move.setDelay(how.position.delay);
