@@ -269,6 +269,16 @@ TEST_F(Level29Play, SixVegetablesWashedPeeledCutAndCarriedByPointerReachTheCompl
     wantCuts.push_back(std::string("VegCut_Step4") + char('a' + k) + "_Comp");
   }
   EXPECT_EQ(cuts, wantCuts);
+
+  // A replay asks for no rating and sends no theme event again.
+  Ref<Level29> played = level;
+  play->tapRestartOnCompletePanel();
+  ASSERT_TRUE(play->stepUntil([&] { return !played && play->levelInView<Level29>(); }, 6));
+  level = play->level<Level29>();
+  play->game->stepSeconds(0.5);
+  EXPECT_FALSE(rateUsOpen());
+  all = events();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "VegCutStart"), 1);
 }
 
 // The tap does nothing before the plug is in; off with the plug in, the sink keeps its water;
