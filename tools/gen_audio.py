@@ -966,5 +966,50 @@ def main(argv):
     return rc
 
 
+# ---------------------------------------------------------------- the kitchen levels (7 and 9)
+
+
+def sfx_blender_loop(rng):
+    """A blender whirring: a buzzy motor tone with a churning, fluttering rush over it."""
+    n = ns(1.0)            # 90 Hz and its partials make whole cycles in one second
+    xf = ns(0.08)
+    warm = 2048
+    total = n + xf
+    motor = osc(n, 90.0, ((1.0, 1.0), (2.0, 0.6), (3.0, 0.35), (4.0, 0.2), (6.0, 0.08)))
+    rush = filtered(noise(total + warm, rng), "bandpass", lambda u: 1500.0, q=1.4, warm=warm)
+    churn = crossfade_loop(rush, n)
+    x = []
+    for i in range(n):
+        flutter = 0.7 + 0.3 * math.sin(TWO_PI * 12.0 * i / n)   # twelve churns a second
+        x.append(0.45 * motor[i] + 0.3 * churn[i] * flutter)
+    return finish_loop(x, -10.0)
+
+
+def sfx_pour_loop(rng):
+    """Juice pouring steadily: a soft gurgling stream that loops without a seam."""
+    n = ns(1.2)
+    xf = ns(0.1)
+    warm = 2048
+    total = n + xf
+    stream = filtered(noise(total + warm, rng), "bandpass", lambda u: 800.0, q=2.2, warm=warm)
+    bed = filtered(noise(total + warm, rng), "lowpass", lambda u: 350.0, warm=warm)
+    x = crossfade_loop([0.45 * a + 0.35 * b for a, b in zip(stream, bed)], n)
+    gurgles = 14
+    for k in range(gurgles):
+        start = int((k + 0.7 * rng.random()) / gurgles * n)
+        f0 = 260.0 * (620.0 / 260.0) ** rng.random()
+        m = ns(0.05)
+        g = osc(m, f0, ((1.0, 1.0),), perc_env(m, 0.002, 0.016), freq_end=f0 * 1.5)
+        for j, v in enumerate(g):
+            x[(start + j) % n] += v * (0.25 + 0.2 * rng.random())
+    return finish_loop(x, -9.0)
+
+
+EFFECTS += [
+    ("blender_loop.wav", sfx_blender_loop, 171),
+    ("pour_loop.wav", sfx_pour_loop, 172),
+]
+
+
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))
