@@ -219,6 +219,7 @@ TEST_F(Level29Play, SixVegetablesWashedPeeledCutAndCarriedByPointerReachTheCompl
       play->shot("issue35-cutting");
     }
     waitForPieces(v);
+    if (first) play->shot("issue35-pieces");
     EXPECT_FALSE(find(v + "Board")->activeSelf());
     EXPECT_TRUE(find(v + "Peel")->activeSelf());
     EXPECT_EQ(gm->HintNumber, 3);
