@@ -3,6 +3,7 @@
 // before the first frame, and the objects and texts the player would see.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +25,16 @@ class FrontGame : public ::testing::Test {
     Splash::ageGateAsks = false;
   }
   // Boots at `scene` (0 splash, 1 menu); the save system has its record but has not started.
-  void boot(int scene, std::vector<std::string> extraAssets = {}) {
+  // `services`: the stand-in services' script (JSON), if any.
+  void boot(int scene, std::vector<std::string> extraAssets = {},
+            const std::string& services = {}) {
     AppOptions o;
     if (scene > 0) o.scene = scene;
     o.assets = std::move(extraAssets);
+    if (!services.empty()) {
+      o.servicesFile = scripts_.file("services.json");
+      std::ofstream(o.servicesFile) << services;
+    }
     game = std::make_unique<Game>(o);
     ASSERT_TRUE(game->boot()) << game->bootError();
   }
@@ -52,6 +59,7 @@ class FrontGame : public ::testing::Test {
     engine::Rect b = rt->canvasBounds();
     return engine::RectTransform::canvasToReference({b.x + b.w / 2, b.y + b.h / 2});
   }
+  TempDir scripts_;  // before the game, which reads from it
   std::unique_ptr<Game> game;
 };
 
