@@ -479,7 +479,7 @@ def fruits():
         ], [obj("dust%d" % k, [sprite("dust%d.svg" % k, 45),
                                {"type": "Lvl7FruitDust", "TooTi": "faucet#Lvl7TootiTap",
                                 "thisSR": "dust%d#SpriteRenderer" % k}])],
-            position=[round(-0.5 + 0.2 * k, 3), -0.2]))
+            position=[round(-0.25 + 0.1 * k, 3), -0.1]))
         holder.append(fid)
     # Inside the basket, behind its front, at their natural size (the basket is scaled down).
     inside = obj("basketFruits", [], objs, position=[0, 0], scale=round(K.BK, 4))
