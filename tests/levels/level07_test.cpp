@@ -173,6 +173,16 @@ TEST_F(Level7Play, TwelveStepsByPointerToTheCompletePanelWithThreeStars) {
   for (int s = 1; s <= 12; ++s) want.push_back("Kitchen_Step" + std::to_string(s) + "_Comp");
   want.push_back("KitchenComplete");
   EXPECT_EQ(test::LevelPlay::designEvents("Kitchen"), want);
+
+  // A replay sends the step events again and no theme event.
+  Ref<Level7> firstPlay = level;
+  play->tapRestartOnCompletePanel();
+  ASSERT_TRUE(play->stepUntil([&] { return !firstPlay && play->levelInView<Level7>(); }, 6));
+  level = play->level<Level7>();
+  play->game->stepSeconds(3.2);
+  for (const char* jar : {"jarRed", "jarGreen", "jarYellow"}) place(jar);
+  want.push_back("Kitchen_Step1_Comp");
+  EXPECT_EQ(test::LevelPlay::designEvents("Kitchen"), want);
 }
 
 // A template whose kitchen things reach itemsTotal finishes twice (the things, then the glass

@@ -3,6 +3,7 @@
 // and glass into glass evens them out until all three are in the band, to the complete panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -151,6 +152,26 @@ TEST_F(Level9Play, FiveStepsByPointerToTheCompletePanelWithThreeStars) {
             (std::vector<std::string>{"JuiceStart", "Juice_Step1_Comp", "Juice_Step2_Comp",
                                       "Juice_Step3_Comp", "Juice_Step4_Comp", "Juice_Step5_Comp",
                                       "JuiceComplete"}));
+
+  // A replay: no theme event again. The jug shared out 0.3 each puts every glass in the band as
+  // it runs dry: steps 4 and 5 in the same frame.
+  Ref<Level9> firstPlay = level;
+  play->tapRestartOnCompletePanel();
+  ASSERT_TRUE(play->stepUntil([&] { return !firstPlay && play->levelInView<Level9>(); }, 6));
+  level = play->level<Level9>();
+  makeJuice();
+  for (int k = 0; k < 3; ++k) pourInto(k, k < 2 ? 0.3f : 0.35f);
+  EXPECT_TRUE(manager()->isDone);
+  auto again = test::LevelPlay::designEvents("Juice");
+  EXPECT_EQ(std::count(again.begin(), again.end(), "JuiceStart"), 1);
+  EXPECT_EQ(std::count(again.begin(), again.end(), "Juice_Step4_Comp"), 2);
+  EXPECT_EQ(std::count(again.begin(), again.end(), "Juice_Step5_Comp"), 2);
+  EXPECT_EQ(again.back(), "Juice_Step5_Comp");
+  EXPECT_EQ(again[again.size() - 2], "Juice_Step4_Comp");
+  play->game->stepSeconds(4.2);
+  EXPECT_TRUE(level->levelCompleteRan());
+  again = test::LevelPlay::designEvents("Juice");
+  EXPECT_EQ(std::count(again.begin(), again.end(), "JuiceComplete"), 1);
 }
 
 // A release within the 1.3 s of moving and tilting pours nothing, from the jug or from a glass;
