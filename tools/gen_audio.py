@@ -886,6 +886,41 @@ def instruments_json():
     return "\n".join(lines) + "\n"
 
 
+# ---------------------------------------------------------------- level 29 (vegetables)
+
+
+def sfx_peel(rng):
+    # A peeler drawn along a vegetable: a short, soft, rising scrape.
+    x = swish(rng, 0.22, 1800.0, 4200.0, 3000.0, 2.5, 0.35)
+    return finish(x, -9.0, 0.004, 0.03)
+
+
+def sfx_chop(rng):
+    # A knife meeting the board through a vegetable: a wooden knock with a crisp edge.
+    n = ns(0.11)
+    warm = 1024
+    crisp = filtered(noise(n + warm, rng), "bandpass", lambda u: 2600.0, q=1.4, warm=warm)
+    cenv = perc_env(n, 0.001, 0.012)
+    knock = osc(n, 190.0, ((1.0, 1.0), (2.1, 0.35), (3.3, 0.12)), perc_env(n, 0.001, 0.03),
+                freq_end=150.0, glide=0.04)
+    x = [0.45 * c * e + 0.7 * k for c, e, k in zip(crisp, cenv, knock)]
+    return finish(x, -6.0, 0.001, 0.02)
+
+
+def sfx_sharpen(rng):
+    # Steel drawn over the sharpener: a bright metallic swish with a ringing tail.
+    x = swish(rng, 0.26, 2500.0, 6500.0, 5000.0, 4.0, 0.4)
+    add(x, bell(3150.0, 0.26, 0.07, 0.35), 0.08)
+    return finish(x, -8.0, 0.003, 0.03)
+
+
+EFFECTS += [
+    ("peel.wav", sfx_peel, 2901),
+    ("chop.wav", sfx_chop, 2902),
+    ("sharpen.wav", sfx_sharpen, 2903),
+]
+
+
 # ---------------------------------------------------------------- main
 
 
