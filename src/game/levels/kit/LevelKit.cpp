@@ -28,6 +28,12 @@ GameManager* gm() {
   return GameManager::instance.get();
 }
 
+bool activeUnder(const engine::GameObject& o, const engine::GameObject& root) {
+  for (const engine::GameObject* g = &o; g && g != &root; g = g->parent())
+    if (!g->activeSelf()) return false;
+  return true;
+}
+
 void setActive(const Ref<GameObject>& go, bool on) {
   if (GameObject* g = go.get()) g->setActive(on);
 }

@@ -52,6 +52,10 @@ GameManager* gm();
 
 void setActive(const engine::Ref<engine::GameObject>& go, bool on);
 
+// Whether `o` is switched on as seen from `root` (one of its ancestors): it and every object
+// between them active, whatever holds `root` itself (a template is checked switched off).
+bool activeUnder(const engine::GameObject& o, const engine::GameObject& root);
+
 // Design event: theme word + "_Step" + part + "_Comp" ("Garbage", "1a" -> Garbage_Step1a_Comp),
 // in its own catch-all.
 void sendStepEvent(std::string_view themeWord, std::string_view part);
