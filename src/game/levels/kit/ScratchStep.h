@@ -43,6 +43,15 @@ class HeldEffects;
 
 namespace kit::scratch {
 
+// The three settings most rub steps use: armed (input on, not scratching: a press will paint),
+// live (input on and scratching: painting now) and off (input and scratching off).
+inline constexpr SurfaceInput kArmed = SurfaceInput::OnScratchingOff;
+inline constexpr SurfaceInput kLive = SurfaceInput::OnAndScratching;
+inline constexpr SurfaceInput kOff = SurfaceInput::OffAndScratchingOff;
+
+// A surface manager with its painter.
+ScratchSurface surfaceOf(const engine::Ref<RubsheetManager>& m);
+
 // The surface.
 void prepare(const ScratchSurface& s, SurfaceKind kind);
 // The manager's and the painter's InputEnabled together.
@@ -65,7 +74,7 @@ void setToolLive(PaintDragNew& tool, bool live);
 void setInput(const ScratchSurface& s, SurfaceInput how);
 
 // Step start: the tool's tweens killed and a local move to `to` (ease OutQuad, or the tweens'
-// own ease when not `eased`), the surface's input on.
+// own ease when not `eased`), the surface's input on (a rub step may move the local x alone).
 struct SlideIn {
   engine::Vec3 to;
   float duration = 0.5f;
@@ -75,10 +84,11 @@ struct SlideIn {
 void startStep(PaintDragNew& tool, const ScratchSurface& s, const SlideIn& slide);
 
 // Step done: the tool retired (collider and component off, not draggable, tweens killed) and sent
-// away: a local jump to x 10 or 15 at its own local y (power 1, one jump), or a local move down
-// to (0, -15); a paint-on surface is cleared so its layer shows whole (a scrub-off one is faded
-// out by the tool itself).
-enum class Away { JumpToX10, JumpToX15, DownToY15 };
+// away: a local jump to x 10 or 15 at its own local y (power 1, one jump), a local move down
+// to (0, -15), a local move (no ease) to a point or of the local x alone to the point's x, or
+// no move at all (`Stay`); an object given is switched off when the move ends. A paint-on
+// surface is cleared so its layer shows whole (a scrub-off one is faded out by the tool itself).
+enum class Away { JumpToX10, JumpToX15, DownToY15, MoveTo, MoveX, Stay };
 struct SendAway {
   float delay = 0.5f;
   float duration = 1.0f;
@@ -86,7 +96,8 @@ struct SendAway {
 };
 void finishStep(PaintDragNew& tool, const ScratchSurface& s, SurfaceKind kind,
                 const SendAway& away);
-void sendAway(PaintDragNew& tool, const SendAway& away);
+void sendAway(PaintDragNew& tool, const SendAway& away, engine::Vec3 point = {},
+              const engine::Ref<engine::GameObject>& offOnArrival = {});
 
 // One surface of a rub step and what the step does to it. Unset settings leave it alone.
 struct StepSurface {
@@ -105,19 +116,28 @@ struct RubStep {
   engine::Ref<PaintDragNew> tool;
   std::vector<StepSurface> surfaces;
   SlideIn slide;
-  bool slides = true;  // false for a tool that already lies where it is used
+  bool slides = true;       // false for a tool that already lies where it is used
+  bool slideXOnly = false;  // the slide-in moves the local x alone, to slide.to.x
   SendAway away;
+  engine::Vec3 awayPoint;                        // where MoveTo (or, its x, MoveX) sends the tool
+  engine::Ref<engine::GameObject> offOnArrival;  // switched off when the send-away ends
   std::vector<engine::Ref<engine::GameObject>> showAtStart, hideAtStart;
   std::shared_ptr<HeldEffects> held;
   std::function<void()> heart;
+  // At the step's end, in one guarded block: the scrub-off surfaces' SpriteCard faded to alpha 0
+  // over this many seconds, together with the clear of the paint-on ones (unset: no fade).
+  std::optional<float> fadeScrubOffWhenDone;
+  // The step's end runs the release settings of its surfaces too (before their done settings).
+  bool releaseWhenDone = false;
 };
 
 // Step start: the slide-in, each surface's start setting and brush, the objects shown and
 // hidden, press and release actions added to the tool for the surfaces' press and release
 // settings (a press while the game is paused changes nothing), and the heart.
 void startStep(const RubStep& step);
-// Step done: the held effects stopped, the tool retired and sent away, each surface's done
-// setting, paint-on surfaces cleared.
+// Step done: the held effects stopped, the tool retired and sent away, each surface's release
+// setting (when `releaseWhenDone`) and done setting, paint-on surfaces cleared and, when
+// asked, scrub-off ones faded.
 void finishStep(const RubStep& step);
 
 // Every surface of the steps prepared for its kind and, when `inputOff`, its input off.
