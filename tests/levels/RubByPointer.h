@@ -15,8 +15,9 @@
 namespace spruce::test {
 
 // Picks `tool` up and moves it so its measured surface's tip sweeps the area (x0..x1, y1 down
-// to y0, rows `rowStep` apart, `speed` units a frame) until `done` holds or `passes` passes,
-// then lets go. `afterRow` runs after each row while the tool is held.
+// to y0, rows `rowStep` apart, `speed` units a frame) until `done` holds, the tool is ready to
+// finish at its release, or `passes` passes; then lets go. `afterRow` runs after each row while the
+// tool is held.
 inline void rubRows(Game& game, PaintDragNew& tool, engine::Rect area, float rowStep,
                     const std::function<bool()>& done,
                     const std::function<void(int)>& afterRow = {}, int passes = 3,
@@ -35,10 +36,11 @@ inline void rubRows(Game& game, PaintDragNew& tool, engine::Rect area, float row
       game.move(finger);
     }
   };
+  auto enough = [&] { return done() || tool.canCallComplete; };
   int n = 0;
-  for (int pass = 0; pass < passes && !done(); ++pass) {
+  for (int pass = 0; pass < passes && !enough(); ++pass) {
     bool right = false;
-    for (float y = area.y + area.h; y > area.y && !done(); y -= rowStep) {
+    for (float y = area.y + area.h; y > area.y && !enough(); y -= rowStep) {
       glide({right ? area.x + area.w : area.x, y, 0});
       right = !right;
       if (afterRow) afterRow(n++);

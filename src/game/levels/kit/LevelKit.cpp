@@ -119,6 +119,13 @@ Tween tweenOnto(Transform& item, const PlaceTween& how) {
   return Tweens::scale(&item, *how.scale, how.duration).setDelay(how.delay);
 }
 
+bool isBound(const engine::EventOf<>& event, const engine::Object* target,
+             std::string_view method) {
+  for (const engine::EventBinding& b : event.bindings)
+    if (b.target.get() == target && b.method == method) return true;
+  return false;
+}
+
 bool countUp(int& count, int total, bool& doneLatch) {
   if (doneLatch) return false;
   ++count;

@@ -116,12 +116,13 @@ void sendAway(PaintDragNew& tool, const SendAway& away, Vec3 point,
   tool.setEnabled(false);
   tool.isDragging = false;
   Transform* t = &tool.transform();
+  // A tool that stays keeps its own way home (its return after the finishing release).
+  if (away.to == Away::Stay) return;
   Tweens::kill(t);
   Vec3 p = t->localPosition();
   Tween move;
   switch (away.to) {
-    case Away::Stay:
-      return;
+    case Away::Stay:  // handled above
     case Away::DownToY15:
       move = Tweens::localMove(t, {0, -15, p.z}, away.duration);
       break;
@@ -216,6 +217,25 @@ void prepareAll(const std::vector<RubStep>& steps, bool inputOff) {
     }
 }
 
+StepSurface armedSurface(const Ref<RubsheetManager>& m, SurfaceKind kind, Vec2 brush) {
+  StepSurface out;
+  out.surface = surfaceOf(m);
+  out.kind = kind;
+  out.atStart = kArmed;
+  out.onPress = kLive;
+  out.onRelease = kOff;
+  out.brushAtStart = out.brushOnPress = brush;
+  return out;
+}
+
+bool onSurfacePicture(Vec3 point, const Ref<RubsheetManager>& m) {
+  const GameObject* card = m ? m->SpriteCard.get() : nullptr;
+  const SpriteRenderer* sr = card ? card->getComponent<SpriteRenderer>() : nullptr;
+  if (!sr) return false;
+  Rect b = sr->bounds();
+  return point.x >= b.x && point.x <= b.x + b.w && point.y >= b.y && point.y <= b.y + b.h;
+}
+
 void RubSteps::prepareAfterStart(Object* owner, std::vector<Ref<GameObject>> later, bool inputOff) {
   Tweens::delayedCall(
       0.05f,
@@ -232,6 +252,13 @@ void RubSteps::start(size_t i) {
     return;
   }
   startStep(steps[i]);
+}
+
+bool RubSteps::done(size_t i, bool& latch) {
+  if (latch) return false;
+  latch = true;
+  done(i);
+  return true;
 }
 
 bool RubSteps::done(size_t i) {

@@ -86,7 +86,8 @@ void startStep(PaintDragNew& tool, const ScratchSurface& s, const SlideIn& slide
 // Step done: the tool retired (collider and component off, not draggable, tweens killed) and sent
 // away: a local jump to x 10 or 15 at its own local y (power 1, one jump), a local move down
 // to (0, -15), a local move (no ease) to a point or of the local x alone to the point's x, or
-// no move at all (`Stay`); an object given is switched off when the move ends. A paint-on
+// no move at all (`Stay`: the tool's own return home after its finishing release goes on); an
+// object given is switched off when the move ends. A paint-on
 // surface is cleared so its layer shows whole (a scrub-off one is faded out by the tool itself).
 enum class Away { JumpToX10, JumpToX15, DownToY15, MoveTo, MoveX, Stay };
 struct SendAway {
@@ -107,6 +108,15 @@ struct StepSurface {
   std::optional<SurfaceInput> onPress, onRelease, whenDone;
   std::optional<engine::Vec2> brushAtStart, brushOnPress;
 };
+
+// A surface of a rub step in the usual way: armed at the start, live while the tool is held, off
+// once it is let go, with the step's brush at the start and on each press.
+StepSurface armedSurface(const engine::Ref<RubsheetManager>& m, SurfaceKind kind,
+                         engine::Vec2 brush);
+
+// Whether a world point lies on the surface's picture (its SpriteCard's bounds): a tool resting
+// with its tip there would stamp the armed surface on a press anywhere.
+bool onSurfacePicture(engine::Vec3 point, const engine::Ref<RubsheetManager>& m);
 
 // One rub step: a tool, the surfaces it rubs, its slide-in (none for a tool that already lies
 // where it is used) and send-away, the objects it shows
@@ -157,6 +167,9 @@ class RubSteps {
   // Step `i`'s tool reported its surface done: true the first time (the tool retired and sent
   // away), false after, or for a step with no row.
   bool done(size_t i);
+  // The same behind the level's own step flag: nothing when `latch` is set already, else it is
+  // set and the step retired.
+  bool done(size_t i, bool& latch);
   bool isDone(size_t i) const { return i < done_.size() && done_[i]; }
 
  private:

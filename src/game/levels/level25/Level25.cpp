@@ -52,23 +52,6 @@ constexpr float kProtectorInDelay = 1.5f;
 constexpr float kHolderTime = 0.5f;
 constexpr float kLaidFadeTime = 0.5f;
 
-bool bound(const EventOf<>& event, const Object* level, const std::string& method) {
-  for (auto& b : event.bindings)
-    if (b.target.get() == level && b.method == method) return true;
-  return false;
-}
-
-StepSurface surface(const Ref<RubsheetManager>& m, SurfaceKind kind, Vec2 brush) {
-  StepSurface out;
-  out.surface = kit::scratch::surfaceOf(m);
-  out.kind = kind;
-  out.atStart = kit::scratch::kArmed;
-  out.onPress = kit::scratch::kLive;
-  out.onRelease = kit::scratch::kOff;
-  out.brushAtStart = out.brushOnPress = brush;
-  return out;
-}
-
 void lockAndHide(BasicDrag& drag) {
   kit::lockDrag(drag);
   drag.gameObject().setActive(false);
@@ -150,7 +133,7 @@ void Level25::validate(std::vector<std::string>& problems) const {
     if (books.size() != 1)
       problems.push_back(std::string(sheets[i].first) + " holds " + std::to_string(books.size()) +
                          " page books, not one");
-    else if (!bound(books[0]->OnFlip, this, flipDone[i]))
+    else if (!kit::isBound(books[0]->OnFlip, this, flipDone[i]))
       problems.push_back(std::string(sheets[i].first) + "'s flip event is not bound to " +
                          flipDone[i]);
   }
@@ -175,7 +158,7 @@ void Level25::validate(std::vector<std::string>& problems) const {
       problems.push_back(std::string(t.name) + " is not set");
       continue;
     }
-    if (!bound(tool->OnScratchComplete, this, t.done))
+    if (!kit::isBound(tool->OnScratchComplete, this, t.done))
       problems.push_back(std::string(t.name) + "'s OnScratchComplete is not bound to " + t.done);
     bool measuresOwn = false;
     for (const Ref<RubsheetManager>* m : t.surfaces) {
@@ -223,16 +206,10 @@ void Level25::validate(std::vector<std::string>& problems) const {
     const RubStep& step = table[i];
     if (!step.tool) continue;
     Vec3 tip = restingTip(step);
-    for (const StepSurface& s : step.surfaces) {
-      const RubsheetManager* m = s.surface.manager.get();
-      const GameObject* card = m ? m->SpriteCard.get() : nullptr;
-      const SpriteRenderer* sr = card ? card->getComponent<SpriteRenderer>() : nullptr;
-      if (!sr) continue;
-      Rect b = sr->bounds();
-      if (tip.x >= b.x && tip.x <= b.x + b.w && tip.y >= b.y && tip.y <= b.y + b.h)
+    for (const StepSurface& s : step.surfaces)
+      if (kit::scratch::onSurfacePicture(tip, s.surface.manager))
         problems.push_back(std::string(stepNames[i]) + "'s tool rests with its tip on " +
-                           card->name + ", which its step arms");
-    }
+                           s.surface.manager->SpriteCard->name + ", which its step arms");
   }
 }
 
@@ -269,24 +246,29 @@ std::vector<RubStep> Level25::stepTable() const {
     return step;
   };
   const Vec3 rest{0, -3.5f, 0}, down{0, -15, 0};
-  RubStep wipe = row(ToolStep3,
-                     {surface((PaintManagerStep3_A), SurfaceKind::ScrubOff, BrushScale3),
-                      surface((PaintManagerStep3_B), SurfaceKind::PaintOn, BrushScale3),
-                      surface((PaintManagerStep3_C), SurfaceKind::ScrubOff, BrushScale3)},
-                     rest, down);
+  RubStep wipe =
+      row(ToolStep3,
+          {kit::scratch::armedSurface((PaintManagerStep3_A), SurfaceKind::ScrubOff, BrushScale3),
+           kit::scratch::armedSurface((PaintManagerStep3_B), SurfaceKind::PaintOn, BrushScale3),
+           kit::scratch::armedSurface((PaintManagerStep3_C), SurfaceKind::ScrubOff, BrushScale3)},
+          rest, down);
   wipe.showAtStart = {ScreenCrackedStep3, WetScreenStep3, MobileBgDustStep3};
-  RubStep squeegee = row(ToolStep4,
-                         {surface((PaintManagerStep4_A), SurfaceKind::ScrubOff, BrushScale4),
-                          surface((PaintManagerStep4_B), SurfaceKind::PaintOn, BrushScale4)},
-                         rest, down);
+  RubStep squeegee =
+      row(ToolStep4,
+          {kit::scratch::armedSurface((PaintManagerStep4_A), SurfaceKind::ScrubOff, BrushScale4),
+           kit::scratch::armedSurface((PaintManagerStep4_B), SurfaceKind::PaintOn, BrushScale4)},
+          rest, down);
   squeegee.hideAtStart = {WetScreenStep3};
   squeegee.showAtStart = {WetScreenStep4, WormScreenStep4};
-  RubStep cloth = row(ToolStep5, {surface((PaintManagerStep5), SurfaceKind::ScrubOff, BrushScale5)},
-                      rest, down);
+  RubStep cloth =
+      row(ToolStep5,
+          {kit::scratch::armedSurface((PaintManagerStep5), SurfaceKind::ScrubOff, BrushScale5)},
+          rest, down);
   cloth.hideAtStart = {WormScreenStep4};
   cloth.showAtStart = {WormScreenStep5};
   RubStep bubbles =
-      row(ToolStep7, {surface((PaintManagerStep7), SurfaceKind::ScrubOff, BrushScale7)},
+      row(ToolStep7,
+          {kit::scratch::armedSurface((PaintManagerStep7), SurfaceKind::ScrubOff, BrushScale7)},
           {3.45f, 0, 0}, {12, 0, 0});
   if (BubblesStep6) bubbles.hideAtStart.push_back(&BubblesStep6->gameObject());
   bubbles.showAtStart = {BubblesStep7};
@@ -368,27 +350,20 @@ void Level25::Step2Done() {
   playClip(2, 0);
 }
 
-bool Level25::finishRubStep(bool& latch, size_t row) {
-  if (latch) return false;
-  latch = true;
-  steps_.done(row);
-  return true;
-}
-
 void Level25::Step3Done() {
-  if (!finishRubStep(isStep3Done, 0)) return;
+  if (!steps_.done(0, isStep3Done)) return;
   invoke("StartStep4", kNextStep);
   sendStepEvent("3");
 }
 
 void Level25::Step4Done() {
-  if (!finishRubStep(isStep4Done, 1)) return;
+  if (!steps_.done(1, isStep4Done)) return;
   invoke("StartStep5", kNextStep);
   sendStepEvent("4");
 }
 
 void Level25::Step5Done() {
-  if (!finishRubStep(isStep5Done, 2)) return;
+  if (!steps_.done(2, isStep5Done)) return;
   invoke("StartStep6", kNextStep);
   sendStepEvent("5");
 }
@@ -413,7 +388,7 @@ void Level25::Step6Done() {
 }
 
 void Level25::Step7Done() {
-  if (!finishRubStep(isStep7Done, 3)) return;
+  if (!steps_.done(3, isStep7Done)) return;
   if (CameraZooming* z = CameraZooming::instance.get()) z->ZoomTo(kZoomOutAt, kZoomOutSize);
   invoke("StartStep8", kStep8Delay);
   sendStepEvent("7");

@@ -95,7 +95,6 @@ class Level25 : public LevelBase {
  private:
   engine::Routine startSequence();
   std::vector<kit::scratch::RubStep> stepTable() const;
-  bool finishRubStep(bool& latch, size_t row);
   kit::scratch::RubSteps steps_;
 };
 
