@@ -26,10 +26,10 @@ POLISH = "#E9573F"
 PATTERN = "#FFFFFF"
 
 # Each fingernail: name, centre (world), width, height, turn (degrees, anticlockwise).
-NAILS = [("thumb", -1.72, -0.30, 0.40, 0.50, 32), ("index", -0.95, 1.28, 0.36, 0.50, 8),
-         ("middle", -0.25, 1.62, 0.38, 0.52, 0), ("ring", 0.45, 1.38, 0.36, 0.50, -6),
-         ("pinky", 1.06, 0.82, 0.30, 0.44, -14)]
-NAIL_W, NAIL_H = 40, 54  # the press-on nail picture; each finger scales it
+# Each press-on nail is drawn at its finger's size, so the five tell apart in the tray.
+NAILS = [("thumb", -1.72, -0.30, 0.44, 0.50, 32), ("index", -0.95, 1.28, 0.34, 0.48, 8),
+         ("middle", -0.25, 1.62, 0.38, 0.56, 0), ("ring", 0.45, 1.38, 0.32, 0.44, -6),
+         ("pinky", 1.06, 0.82, 0.26, 0.38, -14)]
 HAND_W, HAND_H = 420, 660
 HAND_AT = (-0.35, -1.15)
 H = A.WorldMap(HAND_W, HAND_H, *HAND_AT)
@@ -139,14 +139,18 @@ def shine_shapes():
              transform=tr)])
 
 
-def nail_shapes(tray=False):
-    """A press-on nail, 40 x 54; in the tray it sits on a clear tab."""
+def nail_shapes(w, h, tray=False):
+    """A press-on nail of w x h units; in the tray it sits on a clear tab."""
     out = []
     if tray:
-        out.append(rect(2, 30, NAIL_W - 4, 22, 6, fill="#EAF6FF", stroke="#9CC3DE", stroke_width=3))
-    d = "M4,52 L4,18 Q4,2 20,2 Q36,2 36,18 L36,52 Z"
+        out.append(rect(2, h * 0.55, w - 4, h * 0.42, 6, fill="#EAF6FF", stroke="#9CC3DE", stroke_width=3))
+    r = w / 2.0 - 4
+    d = "M4,%s L4,%s Q4,2 %s,2 Q%s,2 %s,%s L%s,%s Z" % (f(h - 2), f(r + 2), f(w / 2.0), f(w - 4), f(w - 4),
+                                                         f(r + 2), f(w - 4), f(h - 2))
     out += [path(d, fill=NUDE, stroke=lighten(NUDE, -0.3), stroke_width=4),
-            path("M10,44 L10,18 Q10,9 18,8", fill="none", stroke="#FFFFFF", stroke_width=4, stroke_linecap="round")]
+            path("M%s,%s L%s,%s Q%s,%s %s,%s" % (f(w * 0.25), f(h - 10), f(w * 0.25), f(r + 4), f(w * 0.25),
+                                                  f(r * 0.6), f(w * 0.45), f(r * 0.5)),
+                 fill="none", stroke="#FFFFFF", stroke_width=4, stroke_linecap="round")]
     return out
 
 
@@ -241,7 +245,7 @@ def art_hints():
     glue = hand_card(w, h, glue_shapes(), strokes(150) + group(glue_brush_shapes(), "translate(520 150) scale(1.3)")
                      + hand)
     nails = hand_card(w, h, placed_nails()[:3], group(tray_shapes(), "translate(560 260) scale(0.9)")
-                      + group(nail_shapes(True), "translate(580 300) scale(1.6)")
+                      + group(nail_shapes(38, 56, True), "translate(580 300) scale(1.6)")
                       + [path("M580,300 Q470,160 380,150", fill="none", stroke=A.ORANGE, stroke_width=12,
                               stroke_linecap="round", stroke_dasharray="2,24")]
                       + A.embed_common("hand.svg", "translate(560 320) scale(0.7)"))
@@ -284,14 +288,15 @@ def art():
         "effect.svg": A.svg(LAYER_W, LAYER_H, effect_shapes()),
         "outline.svg": A.svg(LAYER_W, LAYER_H, outline_shapes()),
         "shine.svg": A.svg(LAYER_W, LAYER_H, shine_shapes()),
-        "nail.svg": A.svg(NAIL_W, NAIL_H, nail_shapes()),
-        "nail_tray.svg": A.svg(NAIL_W, NAIL_H, nail_shapes(True)),
         "glue_brush.svg": A.svg(60, 134, glue_brush_shapes()),
         "tray.svg": A.svg(108, 300, tray_shapes()),
         "cap.svg": A.svg(50, 50, cap_shapes()),
         "stamp.svg": A.soft_stamp(),
         "complete.svg": art_complete(), "fail.svg": art_fail(), "thumbnail.svg": art_thumbnail(),
     }
+    for name, cx, cy, w, h, turn in NAILS:
+        out["nail_%s.svg" % name] = A.svg(w * 100, h * 100, nail_shapes(w * 100, h * 100))
+        out["nail_tray_%s.svg" % name] = A.svg(w * 100, h * 100, nail_shapes(w * 100, h * 100, True))
     for name, colour, _ in BOTTLES:
         out["bottle_%s.svg" % name] = A.svg(80, 104, bottle_shapes(colour))
         out["brush_%s.svg" % name] = A.svg(50, 134, brush_shapes(colour))
@@ -326,21 +331,20 @@ def template():
     spots, nails = [], []
     tray_y0 = 1.1
     for k, (name, cx, cy, w, h, turn) in enumerate(NAILS):
-        scale = [w / (NAIL_W / 100.0), h / (NAIL_H / 100.0)]
         sid = "spot_" + name
         spots.append(obj(sid, [
-            sprite("nail.svg", -45, enabled=False),
+            sprite("nail_%s.svg" % name, -45, enabled=False),
             {"type": "BoxCollider2D", "size": [0.3, 0.3], "isTrigger": True},
-        ], position=[cx, cy], rotation=turn, scale=scale))
+        ], position=[cx, cy], rotation=turn))
         nid = "nail_" + name
         nails.append(obj(nid, [
-            sprite("nail_tray.svg", 20 + k),
+            sprite("nail_tray_%s.svg" % name, 20 + k),
             {"type": "BoxCollider2D", "size": [0.5, 0.6]},
             {"type": "BasicDrag", "canDrag": False},
             {"type": "Lvl27PlaceNail", "thisLevel": "level", "ParentTool": nid,
-             "ToolPicked": ART + "nail.svg", "ToolNormal": ART + "nail_tray.svg", "TargetObj": sid + "#SpriteRenderer",
-             "ToolPlaceClip": "audio/place.wav"},
-        ], position=[0, tray_y0 - k * 0.55], scale=[s * 1.15 for s in scale]))
+             "ToolPicked": ART + "nail_%s.svg" % name, "ToolNormal": ART + "nail_tray_%s.svg" % name,
+             "TargetObj": sid + "#SpriteRenderer", "ToolPlaceClip": "audio/place.wav"},
+        ], position=[0, tray_y0 - k * 0.55]))
     tray = obj("nailTray", [sprite("tray.svg", 10)], nails, position=list(TRAY_AT))
     glue_brush = rub_tool("glueBrush", "glue_brush.svg", ("Step1Done", "glue"), 0.25, 0.6, GLUE_AT, CLAMP)
 
