@@ -468,7 +468,7 @@ def template():
         "AllDrags": ["protector"],
         "AllDrags2": ["sponge", "squeegee", "cloth", "bubbleCard"],
         "AllDrags3": ["screenFlip1", "screenFlip2"],
-        "level_BG_Music": "audio/music/calm2.json", "AllClips": ["audio/peel.wav"],
+        "level_BG_Music": "audio/music/calm2.json", "AllClips": ["audio/sheet_peel.wav"],
         "FlipCanvas": "flipCanvas", "ScreenFlip1": "screenFlip1", "ScreenSheet2ToDisable": "sheet2Still",
         "ScreenFlip2": "screenFlip2",
         "ToolStep3": "sponge", "PaintManagerStep3_A": "screenDust#RubsheetManager",
