@@ -181,6 +181,13 @@ void changeSpriteLayer(SpriteRenderer* renderer, int order) {
   if (renderer) renderer->sortingOrder = order;
 }
 
+bool isBound(const engine::EventOf<>& event, const engine::Object* target,
+             std::string_view method) {
+  for (const engine::EventBinding& b : event.bindings)
+    if (b.target.get() == target && b.method == method) return true;
+  return false;
+}
+
 bool countUp(int& count, int total, bool& doneLatch) {
   if (doneLatch) return false;
   ++count;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -46,6 +47,10 @@ auto at(List& list, int index, std::string_view owner, std::string_view listName
                      std::to_string(index) + " (it has " + std::to_string(list.size()) + ")");
   return nullptr;
 }
+
+// Whether a template-bound event has a binding to `method` of `target` (a level's check that its
+// template wires a step).
+bool isBound(const engine::EventOf<>& event, const engine::Object* target, std::string_view method);
 
 // The game manager of the game scene, or null (level tests without one).
 GameManager* gm();
