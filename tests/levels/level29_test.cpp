@@ -33,8 +33,6 @@ namespace {
 constexpr int kSlot = 28;  // level 29 with no remote level order
 const std::vector<std::string> kVeg = {"onion",  "tomato",   "chillies",
                                        "carrot", "capsicum", "radish"};
-// The rate-us pop-up's close button, in reference pixels.
-const Vec2 kRateUsClose{960, 450};
 
 class Level29Play : public ::testing::Test {
  protected:
@@ -69,7 +67,7 @@ class Level29Play : public ::testing::Test {
   }
   void closeRateUs() {
     ASSERT_TRUE(rateUsOpen()) << "level number 29 asks for a rating on its first play";
-    play->game->tapScreen(kRateUsClose);
+    play->game->tapScreen(test::referencePointOf(find("CloseRateUsX")));
     ASSERT_TRUE(play->stepUntil([&] { return !rateUsOpen(); }, 1.5));
     play->game->stepSeconds(0.3);
   }
