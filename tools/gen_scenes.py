@@ -64,7 +64,12 @@ def button(id_, art, caption, method, pos, size=(420, 160), anchor=(0.5, 0.5), p
                      {"type": "Button", "onClick": bind(method, target)}], kids, active=active)
 
 
-def popup(id_, title, body_children, height=1000, y=40, extra=()):
+# The medium rectangle (750 x 625 at the top centre) shows with most pop-ups and panels, and the
+# banner runs along the bottom: those pop-ups sit between the two, at most 1040 high.
+UNDER_MREC = -250
+
+
+def popup(id_, title, body_children, height=1000, y=UNDER_MREC, extra=()):
     """A pop-up: a dark backdrop that blocks the world, and its body (scaled in and out)."""
     body = obj(id_ + "PopUp", [rect((0.5, 0.5), None, (0.5, 0.5), (0, y), (900, height)),
                                image(COMMON + "panel.svg")] + list(extra),
@@ -97,7 +102,7 @@ def switch_row(id_, caption_, icon, method, y, target=None):
 def links(id_, target, y):
     """The privacy-policy and terms links under a settings screen."""
     def link(name, caption_, method, x):
-        return obj(id_ + name, [rect((0.5, 0.5), None, (0.5, 0.5), (x, y), (340, 100)), image(color="#FFFFFF00"),
+        return obj(id_ + name, [rect((0.5, 0.5), None, (0.5, 0.5), (x, y), (360, 130)), image(color="#FFFFFF00"),
                                 {"type": "Button", "onClick": [{"target": target, "method": method}]}], [
             obj(id_ + name + "Text", [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)),
                                       text(caption_, 44, False, "#5D9CEC")])])
@@ -119,7 +124,7 @@ def audio_source(id_, output="sfx", clip=None, loop=False):
     return obj(id_, [c])
 
 
-STAR_SPOTS = [(-230, 260, 190), (0, 310, 230), (230, 260, 190)]  # x, y, size on the complete panel
+STAR_SPOTS = [(-215, 215, 160), (0, 250, 190), (215, 215, 160)]  # x, y, size on the complete panel
 
 
 def confetti():
@@ -164,13 +169,15 @@ def game_scene():
             button("skipWatch", "button_green.svg", "Skip", "Skip", (0, -150), icon="icon_ad.svg"),
             close("CloseSkip")]),
         popup("pause", "Paused", [
-            switch_row("pauseSound", "Sound", "icon_sound.svg", "SoundPressed", 300),
-            switch_row("pauseMusic", "Music", "icon_music.svg", "MusicPressed", 160),
-            switch_row("pauseVibration", "Vibration", "icon_vibration.svg", "VibrationPressed", 20),
-            button("pauseResume", "button_green.svg", "Resume", "ClosePause", (0, -150), icon="icon_next.svg"),
-            button("pauseHome", "button_blue.svg", "Home", "HomeFromPause", (0, -340), icon="icon_home.svg"),
-            links("pause", "pausePopUp#PauseManager", -490),
-            close("ClosePause")], height=1240,
+            switch_row("pauseSound", "Sound", "icon_sound.svg", "SoundPressed", 250),
+            switch_row("pauseMusic", "Music", "icon_music.svg", "MusicPressed", 115),
+            switch_row("pauseVibration", "Vibration", "icon_vibration.svg", "VibrationPressed", -20),
+            button("pauseResume", "button_green.svg", "Resume", "ClosePause", (-190, -190), (360, 150), font=46,
+                   icon="icon_next.svg"),
+            button("pauseHome", "button_blue.svg", "Home", "HomeFromPause", (190, -190), (360, 150), font=46,
+                   icon="icon_home.svg"),
+            links("pause", "pausePopUp#PauseManager", -360),
+            close("ClosePause")], height=1040,
             extra=[{"type": "PauseManager", "soundBtn": "pauseSoundOn", "soundBtnOff": "pauseSoundOff",
                     "musicBtn": "pauseMusicOn", "musicBtnOff": "pauseMusicOff",
                     "vibrationBtn": "pauseVibrationOn", "vibrationBtnOff": "pauseVibrationOff"}]),
@@ -183,9 +190,9 @@ def game_scene():
             button("hintWatch", "button_green.svg", "Show me", "Hint", (0, -150), icon="icon_ad.svg"),
             close("CloseHint")]),
         popup("hintReward", "Hint", [
-            obj("hintPicture", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -40), (700, 700)),
+            obj("hintPicture", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -70), (660, 660)),
                                 image(None, raycast=False, preserveAspect=True)]),
-            close("CloseHintReward")], height=1100),
+            close("CloseHintReward")], height=1040),
         popup("revive", "Time's up!", [
             label("reviveMsg", "Watch a short video for 60 more seconds.", (0, 150), (760, 220), 48, False),
             button("reviveWatch", "button_green.svg", None, "Revive", (0, -60), (520, 170),
@@ -193,7 +200,7 @@ def game_scene():
                                                 text("Revive (5)", 56, True, WHITE)])]),
             button("reviveNo", "button_blue.svg", "No thanks", "DeclineRevive", (0, -270), (420, 140), font=46)]),
         popup("rateUs", "Enjoying Spruce?", [
-            label("rateMsg", "Tell us how we are doing!", (0, 180), (760, 140), 50, False),
+            label("rateMsg", "Tell us how we are doing!", (0, 200), (760, 140), 50, False),
             obj("rateStars", [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))], [
                 obj("rateStar%d" % k, [rect((0.5, 0.5), None, (0.5, 0.5), ((k - 2) * 160, -20), (150, 150)),
                                        image(COMMON + "star_empty.svg"),
@@ -201,13 +208,13 @@ def game_scene():
                                            {"target": "rateUsPopUp#RatingScript", "method": "OnStarClick", "arg": k},
                                            {"target": "rateUsPopUp#RatingScript", "method": "AnimateStar", "arg": k}]}])
                 for k in range(5)]),
-            label("rateTap", "Tap a star to rate", (0, -200), (760, 100), 44, False),
+            label("rateTap", "Tap a star to rate", (0, -220), (760, 100), 44, False),
             obj("rateReview", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (10, 10))], active=False),
             button("CloseRateUsX", "button_round.svg", None, "CloseRateUs", (-30, -30), (120, 120), (1, 1), (0.5, 0.5),
                    icon="icon_close.svg", target="rateUsPopUp#RatingScript")],
             extra=[{"type": "RatingScript", "stars": ["rateStar%d#Image" % k for k in range(5)],
                     "starsToOff": ["rateTap", "CloseRateUsX"], "filledStar": COMMON + "star_full.svg",
-                    "unfilledStar": COMMON + "star_empty.svg", "RateUsManager": "rateReview"}], height=800),
+                    "unfilledStar": COMMON + "star_empty.svg", "RateUsManager": "rateReview"}], y=40),
     ])
 
     stars = [obj("star%d" % i, [rect((0.5, 0.5), None, (0.5, 0.5), (x, y), (s, s)),
@@ -217,28 +224,30 @@ def game_scene():
                                          image(COMMON + "star_empty.svg", raycast=False)])
                   for i, (x, y, s) in enumerate(STAR_SPOTS)]
     # The title sits below the panel's highlight strip (its top 90 units).
-    titles = [label("title%d" % i, t, (0, 520), (800, 140), 88, active=False)
+    titles = [label("title%d" % i, t, (0, 395), (800, 130), 84, active=False)
               for i, t in enumerate(["Done!", "Great!", "Perfect!"])]
     complete = obj("completePanel", [stretch(), image(color="#1E2030B0")], [
-        obj("completeBody", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (900, 1360)), image(COMMON + "panel.svg")],
+        obj("completeBody", [rect((0.5, 0.5), None, (0.5, 0.5), (0, UNDER_MREC), (900, 1060)),
+                             image(COMMON + "panel.svg")],
             star_slots + stars + titles + [
-                obj("completeImg", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -60), (420, 420)),
+                obj("completeImg", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -15), (280, 280)),
                                     image(None, raycast=False, preserveAspect=True)]),
-                button("nextBtn", "button_green.svg", "Next", "Next", (0, -370), (460, 160), icon="icon_next.svg"),
-                button("restartBtn", "button_round.svg", None, "RestartFromComplete", (-230, -520), (140, 140),
+                button("nextBtn", "button_green.svg", "Next", "Next", (0, -250), (460, 150), icon="icon_next.svg"),
+                button("restartBtn", "button_round.svg", None, "RestartFromComplete", (-300, -390), (140, 140),
                        icon="icon_restart.svg"),
-                button("homeBtn", "button_round.svg", None, "HomeFromComplete", (230, -520), (140, 140),
+                button("homeBtn", "button_round.svg", None, "HomeFromComplete", (300, -390), (140, 140),
                        icon="icon_home.svg"),
             ]),
     ], active=False)
     fail = obj("failPanel", [stretch(), image(color="#1E2030B0")], [
-        obj("failBody", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (900, 1100)), image(COMMON + "panel.svg")], [
-            label("failTitle", "Out of time", (0, 400), (800, 140), 80),
-            obj("failImg", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 60), (380, 380)),
+        obj("failBody", [rect((0.5, 0.5), None, (0.5, 0.5), (0, UNDER_MREC), (900, 1040)),
+                         image(COMMON + "panel.svg")], [
+            label("failTitle", "Out of time", (0, 385), (800, 130), 80),
+            obj("failImg", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 90), (320, 320)),
                             image(None, raycast=False, preserveAspect=True)]),
-            button("failRestart", "button_green.svg", "Try again", "RestartFromFail", (0, -250), (460, 160),
-                   icon="icon_restart.svg"),
-            button("failHome", "button_round.svg", None, "HomeFromFail", (0, -440), (140, 140), icon="icon_home.svg"),
+            button("failRestart", "button_green.svg", "Try again", "RestartFromFail", (0, -190), (460, 160),
+                   icon="icon_restart.svg", font=46),
+            button("failHome", "button_round.svg", None, "HomeFromFail", (0, -380), (140, 140), icon="icon_home.svg"),
         ]),
     ], active=False)
     results = canvas("results", 30, [complete, fail])
@@ -453,7 +462,7 @@ CARD = 300          # thumbnail side
 CELL_W, CELL_H = 350, 490
 GRID_TOP = 70       # room above the first row for the badges
 VIEW_TOP = 300      # the top bar's height
-POPUP_Y = 420       # menu pop-ups' centre above the screen's middle
+POPUP_Y = UNDER_MREC  # menu pop-ups' centre: under the medium rectangle that shows with them
 
 
 def card_x(col):
@@ -535,7 +544,7 @@ def menu_scene():
                   active=False),
     ])
 
-    # The pop-ups sit in the upper part of the screen: the medium rectangle shows with them.
+    # The pop-ups sit under the medium rectangle, which shows with them at the top centre.
     popups = canvas("menuPopups", 20, [
         popup("settings", "Settings", [
             volume_row("settingsMusic", "icon_music.svg", 150),
@@ -545,7 +554,7 @@ def menu_scene():
                 ui_button("settingsVibrationSwitch", SETTINGS_ART + "switch_on.svg", "VibrationPressed", (250, -130),
                           (220, 120), target="settingsPopUp#SettingsManager")]),
             links("settings", "settingsPopUp#SettingsManager", -300),
-            close_button("SettingsState")], height=900, y=POPUP_Y - 20,
+            close_button("SettingsState")], height=900, y=POPUP_Y,
             extra=[{"type": "SettingsManager", "musicBar": "settingsMusicBar#Slider",
                     "soundBar": "settingsSoundBar#Slider", "vibrationBtn": "settingsVibrationSwitch#Button",
                     "vibrationOn": SETTINGS_ART + "switch_on.svg", "vibrationOff": SETTINGS_ART + "switch_off.svg"}]),

@@ -333,10 +333,7 @@ TEST_F(Level1Play, ARevivePaidByARewardedAdGivesTimeAndTheLevelEndsWithTwoStars)
   EXPECT_EQ(gm->timeLeft, 0);
   play->game->stepSeconds(0.6);  // the pop-up has grown
   play->shot("level01-revive-offer");
-  GameObject* watch = play->find("reviveWatch");
-  ASSERT_TRUE(watch);
-  Rect r = watch->getComponent<RectTransform>()->canvasBounds();
-  play->game->tapScreen(RectTransform::canvasToReference({r.x + r.w / 2, r.y + r.h / 2}));
+  play->tapUi("reviveWatch");
   ASSERT_TRUE(play->stepUntil([] { return sdk::ServiceQueue::get().fullScreenShowing(); }, 1));
   play->shot("level01-revive-ad");
   ASSERT_TRUE(play->stepUntil([&] { return gm->timeLeft > 0; }, 5)) << "the reward arrives";
@@ -370,12 +367,13 @@ TEST_F(Level1Play, ARevivePaidByARewardedAdGivesTimeAndTheLevelEndsWithTwoStars)
 // The pause and hint pop-ups in a play, by pointer input alone.
 class Level1PopUps : public Level1Play {
  protected:
+  // Taps a button that must be large enough for a finger.
   void tapUi(const std::string& name) {
     GameObject* g = play->find(name);
     ASSERT_TRUE(g) << name << " is not on the screen";
     Rect r = g->getComponent<RectTransform>()->canvasBounds();
     EXPECT_GE(std::min(r.w, r.h), 120.0f) << name << " is large enough for a finger";
-    play->game->tapScreen(RectTransform::canvasToReference({r.x + r.w / 2, r.y + r.h / 2}));
+    play->tapUi(name);
     play->game->step();
   }
   static float mixer(const char* group) {

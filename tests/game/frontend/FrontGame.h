@@ -24,17 +24,17 @@ class FrontGame : public ::testing::Test {
     MenuManager::clock = nullptr;
     Splash::ageGateAsks = false;
   }
+  // The stand-in services' script (JSON) of the next boot.
+  void scriptServices(const std::string& json) {
+    servicesFile_ = scripts_.file("services.json");
+    std::ofstream(servicesFile_) << json;
+  }
   // Boots at `scene` (0 splash, 1 menu); the save system has its record but has not started.
-  // `services`: the stand-in services' script (JSON), if any.
-  void boot(int scene, std::vector<std::string> extraAssets = {},
-            const std::string& services = {}) {
+  void boot(int scene, std::vector<std::string> extraAssets = {}) {
     AppOptions o;
     if (scene > 0) o.scene = scene;
     o.assets = std::move(extraAssets);
-    if (!services.empty()) {
-      o.servicesFile = scripts_.file("services.json");
-      std::ofstream(o.servicesFile) << services;
-    }
+    o.servicesFile = servicesFile_;
     game = std::make_unique<Game>(o);
     ASSERT_TRUE(game->boot()) << game->bootError();
   }
@@ -54,6 +54,7 @@ class FrontGame : public ::testing::Test {
   // Reference pixels (1080 x 1920, y down) of a UI object's centre.
   engine::Vec2 screenOf(const std::string& name) { return referencePointOf(find(name)); }
   TempDir scripts_;  // before the game, which reads from it
+  std::string servicesFile_;
   std::unique_ptr<Game> game;
 };
 

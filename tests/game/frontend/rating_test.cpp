@@ -1,5 +1,5 @@
-// The rate-us prompt: one rating per prompt, the review request for four and five stars only,
-// the closing 1.5 s later or at once by the close button, and its events.
+// The rate-us prompt, as level 29 opens it: one rating per prompt, the review request for four and
+// five stars only, the closing 1.5 s later or at once by the close button, and its events.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,12 +19,12 @@ namespace {
 
 class RatingTest : public test::FrontGame {
  protected:
-  // A fresh game with the prompt opened as the level load opens it.
+  // A fresh install playing level 29, whose first load opens the prompt.
   void openPrompt() {
     boot(2);
-    game->stepSeconds(0.3);
-    GameManager::instance->RateUsState(true);
-    game->stepSeconds(0.6);
+    save().levelToPlay = 28;
+    game->stepSeconds(0.9);
+    ASSERT_EQ(GameManager::instance->currentLevelNo, 29);
     GameObject* popUp = find("rateUsPopUp");
     ASSERT_TRUE(popUp);
     rating = popUp->getComponent<RatingScript>();

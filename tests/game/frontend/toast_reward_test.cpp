@@ -47,7 +47,8 @@ TEST_F(ToastRewardTest, AToastShowsForItsShortOrLongTimeAndSurvivesSceneLoads) {
 }
 
 TEST_F(ToastRewardTest, WithoutTheBridgeAToastShowsNothingAndTheGameGoesOn) {
-  boot(1, {}, R"({"toast": {"bridge": false}})");
+  scriptServices(R"({"toast": {"bridge": false}})");
+  boot(1);
   game->stepSeconds(0.2);
   ToastManager* t = ToastManager::instance.get();
   ASSERT_TRUE(t);
@@ -69,9 +70,9 @@ TEST_F(ToastRewardTest, TheRewardButtonShowsItsTextOnlyWhenTheAdPaysOut) {
   } cases[] = {{"watched to the end", false, true}, {"closed early: no reward", true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    boot(1, {},
-         std::string(R"({"mediation": {"rewarded": {"reward": ")") +
-             (c.closedEarly ? "closedEarly" : "earned") + "\"}}}");
+    scriptServices(std::string(R"({"mediation": {"rewarded": {"reward": ")") +
+                   (c.closedEarly ? "closedEarly" : "earned") + R"("}}})");
+    boot(1);
     Prefs::setInt("isAgeConsentGiven", 1);
     AdsManager::instance->LoadAds();
     game->stepSeconds(1.0);
