@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "game/levels/kit/HeldEffects.h"
 #include "game/levels/kit/LevelKit.h"
+#include "game/scratch/EraseProgress.h"
 #include "game/scratch/PaintDragNew.h"
 #include "game/scratch/Rubsheet.h"
 #include "game/scratch/RubsheetManager.h"
@@ -20,6 +21,50 @@ namespace spruce::kit::scratch {
 ScratchSurface surfaceOf(const Ref<RubsheetManager>& m) {
   RubsheetManager* r = m.get();
   return {m, r ? r->Card : Ref<Rubsheet>()};
+}
+
+void fadeCard(const Ref<RubsheetManager>& m, float alpha, float duration, float delay) {
+  kit::safely("surface fade", [&] {
+    RubsheetManager* r = m.get();
+    GameObject* card = r ? r->SpriteCard.get() : nullptr;
+    if (SpriteRenderer* sr = card ? card->getComponent<SpriteRenderer>() : nullptr)
+      Tweens::fade(sr, alpha, duration).setDelay(delay);
+  });
+}
+
+void fadeToShare(SpriteRenderer* picture, PaintDragNew* tool, float duration) {
+  EraseProgress* reader = tool ? tool->eraseProgress.get() : nullptr;
+  if (!picture || !reader) return;
+  Tweens::kill(picture);
+  Tweens::fade(picture, reader->GiveProgress(), duration);
+}
+
+bool within(const GameObject* inner, const GameObject* outer) {
+  for (const GameObject* o = inner; o; o = o->parent())
+    if (o == outer) return true;
+  return false;
+}
+
+void checkTool(std::vector<std::string>& problems, const Object* level, const ToolCheck& c) {
+  const std::string name = c.name;
+  if (!c.tool) problems.push_back(name + " is not set");
+  for (auto& [surface, m] : c.surfaces) {
+    if (!m || !m->Card) {
+      problems.push_back(std::string(surface) + " (with its Card) is not set");
+      continue;
+    }
+    if (c.tool && !within(m->Card->ToolTip.get(), &c.tool->gameObject()))
+      problems.push_back(std::string(surface) + " is not painted at a tip of " + name);
+  }
+  if (!c.tool) return;
+  if (!c.surfaces.empty() && c.surfaces.front().second &&
+      c.tool->PaintManager.get() != c.surfaces.front().second)
+    problems.push_back(name + " measures another surface than " + c.surfaces.front().first);
+  if (!c.tool->eraseProgress) problems.push_back(name + " has no eraseProgress to finish by");
+  bool bound = false;
+  for (auto& b : c.tool->OnScratchComplete.bindings)
+    bound = bound || (b.target.get() == level && b.method == c.doneMethod);
+  if (!bound) problems.push_back(name + "'s OnScratchComplete is not bound to " + c.doneMethod);
 }
 
 void prepare(const ScratchSurface& s, SurfaceKind kind) {
@@ -95,7 +140,7 @@ void slideIn(PaintDragNew& tool, const SlideIn& slide, bool xOnly = false) {
   Tween move = xOnly ? Tweens::localMoveX(&tool.transform(), slide.to.x, slide.duration)
                      : Tweens::localMove(&tool.transform(), slide.to, slide.duration);
   move.setDelay(slide.delay);
-  if (slide.eased) move.setEase(Ease::OutQuad);
+  if (slide.eased) move.setEase(slide.ease);
 }
 }  // namespace
 
@@ -119,10 +164,13 @@ void sendAway(PaintDragNew& tool, const SendAway& away, Vec3 point,
   // A tool that stays keeps its own way home (its return after the finishing release).
   if (away.to == Away::Stay) return;
   Tweens::kill(t);
+  // A tool its holder carries off stops where it is.
+  if (away.to == Away::Stop) return;
   Vec3 p = t->localPosition();
   Tween move;
   switch (away.to) {
     case Away::Stay:  // handled above
+    case Away::Stop:
     case Away::DownToY15:
       move = Tweens::localMove(t, {0, -15, p.z}, away.duration);
       break;

@@ -7,11 +7,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 namespace engine {
 class SpriteRenderer;
@@ -54,7 +61,7 @@ inline constexpr SurfaceInput kArmed = SurfaceInput::OnScratchingOff;
 inline constexpr SurfaceInput kLive = SurfaceInput::OnAndScratching;
 inline constexpr SurfaceInput kOff = SurfaceInput::OffAndScratchingOff;
 
-// A surface manager with its painter.
+// The surface of a manager: the manager and its painter (Card), either may be unset.
 ScratchSurface surfaceOf(const engine::Ref<RubsheetManager>& m);
 
 // The surface.
@@ -78,23 +85,26 @@ void setToolLive(PaintDragNew& tool, bool live);
 
 void setInput(const ScratchSurface& s, SurfaceInput how);
 
-// Step start: the tool's tweens killed and a local move to `to` (ease OutQuad, or the tweens'
-// own ease when not `eased`), the surface's input on (a rub step may move the local x alone).
+// Step start: the tool's tweens killed and a local move to `to` (ease `ease`, OutQuad unless
+// set, or the tweens' own ease when not `eased`), the surface's input on (a rub step may move
+// the local x alone).
 struct SlideIn {
   engine::Vec3 to;
   float duration = 0.5f;
   float delay = 0.5f;
   bool eased = true;
+  engine::Ease ease = engine::Ease::OutQuad;
 };
 void startStep(PaintDragNew& tool, const ScratchSurface& s, const SlideIn& slide);
 
 // Step done: the tool retired (collider and component off, not draggable, tweens killed) and sent
 // away: a local jump to x 10 or 15 at its own local y (power 1, one jump), a local move down
 // to (0, -15), a local move (no ease) to a point or of the local x alone to the point's x, or
-// no move at all (`Stay`: the tool's own return home after its finishing release goes on); an
-// object given is switched off when the move ends. A paint-on
+// no move at all (`Stay`: the tool's own return home after its finishing release goes on), or
+// its tweens stopped where it is (`Stop`: a tool its holder carries off); an object given is
+// switched off when the move ends. A paint-on
 // surface is cleared so its layer shows whole (a scrub-off one is faded out by the tool itself).
-enum class Away { JumpToX10, JumpToX15, DownToY15, MoveTo, MoveX, Stay };
+enum class Away { JumpToX10, JumpToX15, DownToY15, MoveTo, MoveX, Stay, Stop };
 struct SendAway {
   float delay = 0.5f;
   float duration = 1.0f;
@@ -154,6 +164,29 @@ void startStep(const RubStep& step);
 // setting (when `releaseWhenDone`) and done setting, paint-on surfaces cleared and, when
 // asked, scrub-off ones faded.
 void finishStep(const RubStep& step);
+
+// The picture of a surface's SpriteCard faded to `alpha` over `duration` after `delay`, in a
+// catch-all (a surface with no picture fades nothing).
+void fadeCard(const engine::Ref<RubsheetManager>& m, float alpha, float duration, float delay = 0);
+
+// The template checks of one rub tool: it is set, measures its first surface, has an
+// eraseProgress to finish by, its OnScratchComplete is bound to `level`'s `doneMethod`, and each
+// of its surfaces (with its Card) is set and painted at a tip inside the tool.
+// The picture's alpha faded to the measured share of the surface `tool` finishes by (its
+// eraseProgress's GiveProgress) over `duration`, its earlier fades killed; nothing without a
+// picture or a reader.
+void fadeToShare(engine::SpriteRenderer* picture, PaintDragNew* tool, float duration);
+
+// Whether `inner` is `outer` or lies below it.
+bool within(const engine::GameObject* inner, const engine::GameObject* outer);
+struct ToolCheck {
+  const char* name;
+  const PaintDragNew* tool;
+  const char* doneMethod;
+  std::vector<std::pair<const char*, const RubsheetManager*>> surfaces;
+};
+void checkTool(std::vector<std::string>& problems, const engine::Object* level,
+               const ToolCheck& check);
 
 // Every surface of the steps prepared for its kind and, when `inputOff`, its input off.
 void prepareAll(const std::vector<RubStep>& steps, bool inputOff = true);
