@@ -1040,6 +1040,28 @@ EFFECTS += [
 ]
 
 
+# ---------------------------------------------------------------- level 25 (phone screen)
+
+
+def sfx_sheet_peel(rng):
+    """A protective film peeled off a screen: a rising airy swish over a fine sticky crackle."""
+    x = swish(rng, 0.5, 900.0, 3200.0, 1800.0, 1.6, 0.6)
+    x = [v * 0.6 for v in x]
+    n = len(x)
+    for k in range(40):
+        start = int((k + rng.random()) / 40.0 * n * 0.85)
+        m = ns(0.008)
+        c = [(rng.random() * 2.0 - 1.0) * (1.0 - j / float(m)) for j in range(m)]
+        amp = 0.25 + 0.35 * rng.random()
+        for j, v in enumerate(c):
+            if start + j < n:
+                x[start + j] += v * amp
+    return finish(x, -8.0, 0.004, 0.03)
+
+
+EFFECTS.append(("sheet_peel.wav", sfx_sheet_peel, 251))
+
+
 # ---------------------------------------------------------------- main
 
 

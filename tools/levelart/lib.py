@@ -226,3 +226,29 @@ def sprites(folder):
     def sprite_of(name, order, **extra):
         return sprite(name if name.startswith("art/") else folder + name, order, **extra)
     return sprite_of
+
+
+# ---------------------------------------------------------------- rub surfaces
+
+def soft_stamp(w=90, h=90):
+    """The round brush of a rub surface: solid in the middle, soft at the rim."""
+    return svg(w, h, [
+        '<defs><radialGradient id="soft" cx="50%" cy="50%" r="50%">'
+        '<stop offset="0%" stop-color="#FFFFFF" stop-opacity="1"/>'
+        '<stop offset="60%" stop-color="#FFFFFF" stop-opacity="1"/>'
+        '<stop offset="100%" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient></defs>',
+        ellipse(w / 2.0, h / 2.0, w / 2.0, h / 2.0, fill="url(#soft)")])
+
+
+def rub_surface(folder, sid, picture, order, tip, mode=0, stamp="stamp.svg", **extra):
+    """A rub surface (`mode` 0 scrubbed off, 1 painted on) whose picture of `folder` is drawn
+    through its mask, painted at the tool tip object `tip`, its input off."""
+    return obj(sid, [
+        sprite(folder + picture, order),
+        {"type": "RubsheetManager", "RenderType": 1, "ScratchSurfaceSprite": folder + picture,
+         "ScratchSurfaceSpriteHasAlpha": True, "EraseTexture": folder + stamp, "EraseTextureScale": [1, 1],
+         "InputEnabled": False, "Card": sid + "#Rubsheet", "Mode": mode, "Progress": sid + "#EraseProgress",
+         "SpriteCard": sid},
+        {"type": "Rubsheet", "ToolTip": tip, "InputEnabled": False},
+        {"type": "EraseProgress", "Card": sid + "#Rubsheet"},
+    ], **extra)
