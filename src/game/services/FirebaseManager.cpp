@@ -138,24 +138,13 @@ void FirebaseManager::ReadValues() {
     KitchenLevelControl = readFlag(kKitchenLevelStep);
     Log::info("Kitchen Level Control Status = " + flagText(KitchenLevelControl));
   });
-  struct Timer {
-    const char* key;
-    int* value;
-    int fallback;
-    const char* line;
-  } timers[] = {
-      {kFirstAdsTimer, &FirstAdsTimer, kFirstAdsTimerDefault, "First Ad Timer = "},
-      {kAdsTimer, &AdsTimer, kAdsTimerDefault, "Ads Timer = "},
-      {kAdsTimerAfterFifth, &AdsTimerAfter5Level, kAdsTimerDefault, "Ads Timer After 5Th Level = "},
-      {kAdsTimerAfterTenth, &AdsTimerAfter10Level, kAdsTimerDefault,
-       "Ads Timer After 10Th Level = "},
-  };
-  for (const Timer& t : timers)
-    safely(std::string("remote value ") + t.key, [&t] {
-      *t.value = t.fallback;
-      *t.value = readSeconds(t.key, t.fallback);
-      Log::info(t.line + std::to_string(*t.value));
-    });
+  readCooldowns({{kFirstAdsTimer, &FirstAdsTimer, kFirstAdsTimerDefault, "First Ad Timer = "},
+                 {kAdsTimer, &AdsTimer, kAdsTimerDefault, "Ads Timer = "},
+                 {kAdsTimerAfterFifth, &AdsTimerAfter5Level, kAdsTimerDefault,
+                  "Ads Timer After 5Th Level = "},
+                 {kAdsTimerAfterTenth, &AdsTimerAfter10Level, kAdsTimerDefault,
+                  "Ads Timer After 10Th Level = "}},
+                readSeconds);
   auto text = [](const char* key) { return Services::remoteConfig().getValue(key).stringValue(); };
   safely("remote value leveltimers", [&] {
     FirebaseRemoteKey = text(kLevelTimers);

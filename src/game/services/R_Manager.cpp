@@ -1,5 +1,6 @@
 #include "game/services/R_Manager.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -15,33 +16,43 @@ void R_Manager::onEnable() {
   startRoutine(requestReview());
 }
 
+namespace {
+
+// The service's asynchronous steps; a service that throws gives none (and a log line).
+template <class Op>
+std::shared_ptr<Op> started(const char* what, const std::function<std::shared_ptr<Op>()>& call) {
+  try {
+    return call();
+  } catch (const std::exception& e) {
+    engine::Log::warning(std::string(what) + ": " + e.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
 engine::Routine R_Manager::requestReview() {
-  std::shared_ptr<sdk::ReviewOperation<sdk::ReviewInfo>> request;
-  try {
+  using Request = sdk::ReviewOperation<sdk::ReviewInfo>;
+  using Launch = sdk::ReviewOperation<sdk::NoResult>;
+  std::shared_ptr<Request> request = started<Request>("Review request could not be made", [this] {
     _reviewManager = &sdk::Services::review();
-    request = _reviewManager->requestReviewFlow();
-  } catch (const std::exception& e) {
-    engine::Log::warning(std::string("Review request could not be made: ") + e.what());
-  }
-  if (!request) {
-    done_ = true;
-    co_return;
-  }
-  co_await engine::waitUntil([request] { return request->isDone; });
-  if (request->error != 0) {
+    return _reviewManager->requestReviewFlow();
+  });
+  // The predicates see the operations through plain pointers: the routine's own handles keep
+  // them alive while it waits.
+  Request* asked = request.get();
+  if (asked) co_await engine::waitUntil([asked] { return asked->isDone; });
+  if (request && request->error != 0)
     engine::Log::info("Review request ended with error " + std::to_string(request->error));
-    done_ = true;
-    co_return;
+  if (request && request->error == 0) {
+    _playReviewInfo = request->result;
+    std::shared_ptr<Launch> launch = started<Launch>("Review flow could not be launched", [this] {
+      return _reviewManager->launchReviewFlow(*_playReviewInfo);
+    });
+    Launch* launched = launch.get();
+    if (launched) co_await engine::waitUntil([launched] { return launched->isDone; });
+    _playReviewInfo.reset();
   }
-  _playReviewInfo = request->result;
-  std::shared_ptr<sdk::ReviewOperation<sdk::NoResult>> launch;
-  try {
-    launch = _reviewManager->launchReviewFlow(*_playReviewInfo);
-  } catch (const std::exception& e) {
-    engine::Log::warning(std::string("Review flow could not be launched: ") + e.what());
-  }
-  if (launch) co_await engine::waitUntil([launch] { return launch->isDone; });
-  _playReviewInfo.reset();
   done_ = true;
 }
 

@@ -28,6 +28,21 @@ int secondsOf(const char* key, int fallback) {
   return remote::cooldownOr(key, remote::wholeNumberOf(raw), raw, fallback);
 }
 
+// One JSON key, on its own: logged raw, then stored when it parses (with its list's length).
+template <class Record, class List>
+void readRecord(const char* key, std::optional<Record>& into,
+                std::optional<Record> (*parse)(const char*, const std::string&),
+                const char* lengthLine, List Record::*list) {
+  safely(std::string("game-analytics value ") + key, [&] {
+    std::string raw = valueOf(key, "");
+    Log::info("GA : STR " + raw);
+    if (auto r = parse(key, raw)) {
+      into = std::move(r);
+      Log::info(lengthLine + std::to_string(((*into).*list).size()));
+    }
+  });
+}
+
 }  // namespace
 
 void RemoteManagerGA::resetStatics() {
@@ -64,23 +79,13 @@ engine::Routine RemoteManagerGA::FetchRemoteConfigs() {
 void RemoteManagerGA::ReadValues() {
   using namespace remote;
   Log::info("STARTING FETCH...................");
-  struct Timer {
-    const char* key;
-    int* value;
-    int fallback;
-    const char* line;
-  } timers[] = {
-      {kFirstAdsTimer, &FirstAdsTimer, kFirstAdsTimerDefault, "GA: First Ad Timer = "},
-      {kAdsTimer, &AdsTimer, kAdsTimerDefault, "GA: Ads Timer = "},
-      {kAdsTimerAfter5, &AdsTimerAfter5Level, kAdsTimerDefault, "GA: Ads Timer After 5 Levels = "},
-      {kAdsTimerAfter10, &AdsTimerAfter10Level, kAdsTimerDefault,
-       "GA: Ads Timer After 10 Levels = "},
-  };
-  for (const Timer& t : timers)
-    safely(std::string("game-analytics value ") + t.key, [&t] {
-      *t.value = secondsOf(t.key, t.fallback);
-      Log::info(t.line + std::to_string(*t.value));
-    });
+  readCooldowns(
+      {{kFirstAdsTimer, &FirstAdsTimer, kFirstAdsTimerDefault, "GA: First Ad Timer = "},
+       {kAdsTimer, &AdsTimer, kAdsTimerDefault, "GA: Ads Timer = "},
+       {kAdsTimerAfter5, &AdsTimerAfter5Level, kAdsTimerDefault, "GA: Ads Timer After 5 Levels = "},
+       {kAdsTimerAfter10, &AdsTimerAfter10Level, kAdsTimerDefault,
+        "GA: Ads Timer After 10 Levels = "}},
+      secondsOf);
   safely("game-analytics value kitchenlvlstep", [] {
     std::string raw = valueOf(kKitchenLevelStep, "false");
     Log::info("GA: STR = " + raw);
@@ -92,35 +97,11 @@ void RemoteManagerGA::ReadValues() {
     Log::info(std::string("GA: Kitchen Level Control Status = ") +
               (KitchenLevelControl ? "true" : "false"));
   });
-  auto json = [](const char* key) {
-    std::string raw = valueOf(key, "");
-    Log::info("GA : STR " + raw);
-    return raw;
-  };
-  safely("game-analytics value levelorder", [&] {
-    if (auto r = parseLevelList(kLevelOrder, json(kLevelOrder))) {
-      levelList = std::move(r);
-      Log::info("LEVEL LIST = " + std::to_string(levelList->Levels.size()));
-    }
-  });
-  safely("game-analytics value leveltimers", [&] {
-    if (auto r = parseTimerData(kLevelTimers, json(kLevelTimers))) {
-      timerList = std::move(r);
-      Log::info("TIMER LIST = " + std::to_string(timerList->Times.size()));
-    }
-  });
-  safely("game-analytics value intertoggle", [&] {
-    if (auto r = parseLevelStepAd(kInterToggle, json(kInterToggle))) {
-      stepAdlist = std::move(r);
-      Log::info("LEVEL INTER LIST = " + std::to_string(stepAdlist->Toggle.size()));
-    }
-  });
-  safely("game-analytics value alltags", [&] {
-    if (auto r = parseBoolVals(kAllTags, json(kAllTags))) {
-      AllTags = std::move(r);
-      Log::info("All Tags LIST = " + std::to_string(AllTags->Values.size()));
-    }
-  });
+  readRecord(kLevelOrder, levelList, parseLevelList, "LEVEL LIST = ", &LevelList::Levels);
+  readRecord(kLevelTimers, timerList, parseTimerData, "TIMER LIST = ", &TimerData::Times);
+  readRecord(kInterToggle, stepAdlist, parseLevelStepAd,
+             "LEVEL INTER LIST = ", &LevelStepAd::Toggle);
+  readRecord(kAllTags, AllTags, parseBoolVals, "All Tags LIST = ", &BoolVals::Values);
   read_ = true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "game/core/GameRules.h"
+#include "game/core/Safely.h"
 
 namespace spruce::remote {
 
@@ -77,11 +78,12 @@ std::optional<Json> parsedText(const char* key, const std::string& text) {
   return j;
 }
 
-// A list of whole numbers; entries `usable` refuses read 0. None when an entry is no number.
-template <class Record>
-std::optional<Record> numberRecord(const char* key, const char* field, const std::string& text,
-                                   std::vector<int> Record::*list,
-                                   const std::function<std::string(int index, int value)>& why) {
+// A record of one list. `entry` turns each element into its value, or gives none (after its
+// own warning) when the element is of the wrong kind, and the whole value is then left out.
+template <class Record, class T>
+std::optional<Record> listRecord(
+    const char* key, const char* field, const std::string& text, std::vector<T> Record::*list,
+    const std::function<std::optional<T>(size_t index, const Json& element)>& entry) {
   auto j = parsedText(key, text);
   if (!j) return std::nullopt;
   bool hasList = false;
@@ -90,44 +92,49 @@ std::optional<Record> numberRecord(const char* key, const char* field, const std
   Record r;
   if (!hasList) return r;
   for (size_t i = 0; i < arr->size(); ++i) {
-    const Json& e = (*arr)[i];
-    if (!e.is_number()) {
-      warn(key, "entry " + std::to_string(i) + " is " + shown(e.dump()) +
-                    ", not a number; the value is left out");
-      return std::nullopt;
-    }
-    std::optional<int> n = wholeSecondsOf(e.get<double>());
-    std::string problem = n ? why(int(i), *n) : "is not a whole number an integer holds";
-    if (!problem.empty()) {
-      warn(key, "entry " + std::to_string(i) + " = " + shown(e.dump()) + " " + problem +
-                    "; it counts as missing");
-      n = 0;
-    }
-    (r.*list).push_back(*n);
+    std::optional<T> v = entry(i, (*arr)[i]);
+    if (!v) return std::nullopt;
+    (r.*list).push_back(*v);
   }
   return r;
+}
+
+std::string entryName(size_t i) {
+  return "entry " + std::to_string(i);
+}
+
+// A list of whole numbers; entries `why` finds a problem with read 0. None when an entry is
+// no number.
+template <class Record>
+std::optional<Record> numberRecord(const char* key, const char* field, const std::string& text,
+                                   std::vector<int> Record::*list,
+                                   const std::function<std::string(int index, int value)>& why) {
+  return listRecord<Record, int>(
+      key, field, text, list, [&](size_t i, const Json& e) -> std::optional<int> {
+        if (!e.is_number()) {
+          warn(key,
+               entryName(i) + " is " + shown(e.dump()) + ", not a number; the value is left out");
+          return std::nullopt;
+        }
+        std::optional<int> n = wholeSecondsOf(e.get<double>());
+        std::string problem = n ? why(int(i), *n) : "is not a whole number an integer holds";
+        if (problem.empty()) return n;
+        warn(key,
+             entryName(i) + " = " + shown(e.dump()) + " " + problem + "; it counts as missing");
+        return 0;
+      });
 }
 
 template <class Record>
 std::optional<Record> flagRecord(const char* key, const char* field, const std::string& text,
                                  std::vector<bool> Record::*list) {
-  auto j = parsedText(key, text);
-  if (!j) return std::nullopt;
-  bool hasList = false;
-  const Json* arr = recordList(key, field, *j, hasList);
-  if (!arr) return std::nullopt;
-  Record r;
-  if (!hasList) return r;
-  for (size_t i = 0; i < arr->size(); ++i) {
-    const Json& e = (*arr)[i];
-    if (!e.is_boolean()) {
-      warn(key, "entry " + std::to_string(i) + " is " + shown(e.dump()) +
-                    ", not true or false; the value is left out");
-      return std::nullopt;
-    }
-    (r.*list).push_back(e.get<bool>());
-  }
-  return r;
+  return listRecord<Record, bool>(key, field, text, list,
+                                  [&](size_t i, const Json& e) -> std::optional<bool> {
+                                    if (e.is_boolean()) return e.get<bool>();
+                                    warn(key, entryName(i) + " is " + shown(e.dump()) +
+                                                  ", not true or false; the value is left out");
+                                    return std::nullopt;
+                                  });
 }
 
 }  // namespace
@@ -183,6 +190,16 @@ int cooldownOr(const char* key, std::optional<int> seconds, const std::string& r
     return fallback;
   }
   return *seconds;
+}
+
+void readCooldowns(std::initializer_list<CooldownKey> keys,
+                   const std::function<int(const char* key, int fallback)>& read) {
+  for (const CooldownKey& k : keys)
+    safely(std::string("remote value ") + k.key, [&k, &read] {
+      *k.value = k.fallback;
+      *k.value = read(k.key, k.fallback);
+      engine::Log::info(k.logLine + std::to_string(*k.value));
+    });
 }
 
 std::optional<TimerData> parseTimerData(const char* key, const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,17 @@ std::optional<bool> flagWordOf(const std::string& text);
 // A remote cooldown of `key`: `seconds` when it is a cooldown (1 … kMaxSeconds), else `fallback`
 // with a warning naming the key and the value.
 int cooldownOr(const char* key, std::optional<int> seconds, const std::string& raw, int fallback);
+
+// A cooldown a provider reads, with the default written before the read and its log line.
+struct CooldownKey {
+  const char* key;
+  int* value;
+  int fallback;
+  const char* logLine;  // followed by the value read
+};
+// Reads each cooldown in its own catch-all: its fallback first, then `read`, then the log line.
+void readCooldowns(std::initializer_list<CooldownKey> keys,
+                   const std::function<int(const char* key, int fallback)>& read);
 
 // The JSON records. `text` empty: no record, quietly. A text that is no JSON object, a list
 // entry of the wrong kind or a list longer than kMaxListLength: no record, with a warning naming
