@@ -4,6 +4,7 @@
 // shown (a water jet, foam). Started by every press of the tool, stopped by every release and
 // when the tool is retired.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Action.h"
@@ -45,6 +46,10 @@ class HeldEffects {
     engine::Ref<engine::SpriteRenderer> raised;
     int heldOrder = 100;
     std::vector<engine::Ref<engine::GameObject>> shown;
+    // Switched off while held (a tool's idle picture, when a held one is shown instead).
+    std::vector<engine::Ref<engine::GameObject>> hidden;
+    // The angle the tilt turns back to on release; its resting angle when unset.
+    std::optional<float> tiltBackZ;
   };
 
   explicit HeldEffects(Spec spec);

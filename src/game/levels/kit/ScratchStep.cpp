@@ -5,9 +5,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/levels/kit/HeldEffects.h"
 #include "game/levels/kit/LevelKit.h"
+#include "game/scratch/EraseProgress.h"
 #include "game/scratch/PaintDragNew.h"
 #include "game/scratch/Rubsheet.h"
 #include "game/scratch/RubsheetManager.h"
@@ -15,6 +17,55 @@
 using namespace engine;
 
 namespace spruce::kit::scratch {
+
+ScratchSurface surfaceOf(const Ref<RubsheetManager>& m) {
+  RubsheetManager* r = m.get();
+  return {m, r ? r->Card : Ref<Rubsheet>()};
+}
+
+void fadeCard(const Ref<RubsheetManager>& m, float alpha, float duration, float delay) {
+  kit::safely("surface fade", [&] {
+    RubsheetManager* r = m.get();
+    GameObject* card = r ? r->SpriteCard.get() : nullptr;
+    if (SpriteRenderer* sr = card ? card->getComponent<SpriteRenderer>() : nullptr)
+      Tweens::fade(sr, alpha, duration).setDelay(delay);
+  });
+}
+
+void fadeToShare(SpriteRenderer* picture, PaintDragNew* tool, float duration) {
+  EraseProgress* reader = tool ? tool->eraseProgress.get() : nullptr;
+  if (!picture || !reader) return;
+  Tweens::kill(picture);
+  Tweens::fade(picture, reader->GiveProgress(), duration);
+}
+
+bool within(const GameObject* inner, const GameObject* outer) {
+  for (const GameObject* o = inner; o; o = o->parent())
+    if (o == outer) return true;
+  return false;
+}
+
+void checkTool(std::vector<std::string>& problems, const Object* level, const ToolCheck& c) {
+  const std::string name = c.name;
+  if (!c.tool) problems.push_back(name + " is not set");
+  for (auto& [surface, m] : c.surfaces) {
+    if (!m || !m->Card) {
+      problems.push_back(std::string(surface) + " (with its Card) is not set");
+      continue;
+    }
+    if (c.tool && !within(m->Card->ToolTip.get(), &c.tool->gameObject()))
+      problems.push_back(std::string(surface) + " is not painted at a tip of " + name);
+  }
+  if (!c.tool) return;
+  if (!c.surfaces.empty() && c.surfaces.front().second &&
+      c.tool->PaintManager.get() != c.surfaces.front().second)
+    problems.push_back(name + " measures another surface than " + c.surfaces.front().first);
+  if (!c.tool->eraseProgress) problems.push_back(name + " has no eraseProgress to finish by");
+  bool bound = false;
+  for (auto& b : c.tool->OnScratchComplete.bindings)
+    bound = bound || (b.target.get() == level && b.method == c.doneMethod);
+  if (!bound) problems.push_back(name + "'s OnScratchComplete is not bound to " + c.doneMethod);
+}
 
 void prepare(const ScratchSurface& s, SurfaceKind kind) {
   Rubsheet* painter = s.painter.get();
@@ -87,7 +138,7 @@ namespace {
 void slideIn(PaintDragNew& tool, const SlideIn& slide) {
   Tweens::kill(&tool.transform());
   Tween move = Tweens::localMove(&tool.transform(), slide.to, slide.duration).setDelay(slide.delay);
-  if (slide.eased) move.setEase(Ease::OutQuad);
+  if (slide.eased) move.setEase(slide.ease);
 }
 }  // namespace
 
@@ -109,6 +160,7 @@ void sendAway(PaintDragNew& tool, const SendAway& away) {
   Transform* t = &tool.transform();
   Tweens::kill(t);
   Vec3 p = t->localPosition();
+  if (away.to == Away::Stays) return;
   if (away.to == Away::DownToY15) {
     Tweens::localMove(t, {0, -15, p.z}, away.duration).setDelay(away.delay);
     return;

@@ -7,11 +7,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 namespace engine {
 class SpriteRenderer;
@@ -48,6 +55,9 @@ class HeldEffects;
 
 namespace kit::scratch {
 
+// The surface of a manager: the manager and its painter (Card), either may be unset.
+ScratchSurface surfaceOf(const engine::Ref<RubsheetManager>& m);
+
 // The surface.
 void prepare(const ScratchSurface& s, SurfaceKind kind);
 // The manager's and the painter's InputEnabled together.
@@ -69,21 +79,22 @@ void setToolLive(PaintDragNew& tool, bool live);
 
 void setInput(const ScratchSurface& s, SurfaceInput how);
 
-// Step start: the tool's tweens killed and a local move to `to` (ease OutQuad, or the tweens'
-// own ease when not `eased`), the surface's input on.
+// Step start: the tool's tweens killed and a local move to `to` (ease `ease`, OutQuad unless
+// set, or the tweens' own ease when not `eased`), the surface's input on.
 struct SlideIn {
   engine::Vec3 to;
   float duration = 0.5f;
   float delay = 0.5f;
   bool eased = true;
+  engine::Ease ease = engine::Ease::OutQuad;
 };
 void startStep(PaintDragNew& tool, const ScratchSurface& s, const SlideIn& slide);
 
 // Step done: the tool retired (collider and component off, not draggable, tweens killed) and sent
 // away: a local jump to x 10 or 15 at its own local y (power 1, one jump), or a local move down
-// to (0, -15); a paint-on surface is cleared so its layer shows whole (a scrub-off one is faded
-// out by the tool itself).
-enum class Away { JumpToX10, JumpToX15, DownToY15 };
+// to (0, -15), or left where it is (a tool carried off by its holder); a paint-on surface is
+// cleared so its layer shows whole (a scrub-off one is faded out by the tool itself).
+enum class Away { JumpToX10, JumpToX15, DownToY15, Stays };
 struct SendAway {
   float delay = 0.5f;
   float duration = 1.0f;
@@ -124,6 +135,29 @@ void startStep(const RubStep& step);
 // Step done: the held effects stopped, the tool retired and sent away, each surface's done
 // setting, paint-on surfaces cleared.
 void finishStep(const RubStep& step);
+
+// The picture of a surface's SpriteCard faded to `alpha` over `duration` after `delay`, in a
+// catch-all (a surface with no picture fades nothing).
+void fadeCard(const engine::Ref<RubsheetManager>& m, float alpha, float duration, float delay = 0);
+
+// The template checks of one rub tool: it is set, measures its first surface, has an
+// eraseProgress to finish by, its OnScratchComplete is bound to `level`'s `doneMethod`, and each
+// of its surfaces (with its Card) is set and painted at a tip inside the tool.
+// The picture's alpha faded to the measured share of the surface `tool` finishes by (its
+// eraseProgress's GiveProgress) over `duration`, its earlier fades killed; nothing without a
+// picture or a reader.
+void fadeToShare(engine::SpriteRenderer* picture, PaintDragNew* tool, float duration);
+
+// Whether `inner` is `outer` or lies below it.
+bool within(const engine::GameObject* inner, const engine::GameObject* outer);
+struct ToolCheck {
+  const char* name;
+  const PaintDragNew* tool;
+  const char* doneMethod;
+  std::vector<std::pair<const char*, const RubsheetManager*>> surfaces;
+};
+void checkTool(std::vector<std::string>& problems, const engine::Object* level,
+               const ToolCheck& check);
 
 // Every surface of the steps prepared for its kind and, when `inputOff`, its input off.
 void prepareAll(const std::vector<RubStep>& steps, bool inputOff = true);
