@@ -451,9 +451,48 @@ def splash_scene():
         obj("persistent", prefab="Prefabs/Persistent"),
         obj("camera", [{"type": "Camera", "backgroundColor": "#E8F6FF"}], tag="MainCamera", position=[0, 0, -10]),
         ui,
+        age_gate(),
         obj("splash", [{"type": "Splash", "duration": 3, "percTxt": "splashPercent#Text",
                         "loadingBar": "splashBar#Slider", "waitTemp": 0.01}]),
+        # The remote values' providers and the consent flow start here, at launch.
+        obj("firebase", [{"type": "FirebaseManager"}]),
+        obj("remoteManagerGA", [{"type": "RemoteManagerGA"}]),
+        obj("ump", [{"type": "UmpManager", "isTestMode": False}]),
+        obj("ageConsent", [{"type": "AgeConsentManager", "ageConsentPanel": "ageGateCanvas",
+                            "splashLoader": "splash#Splash", "umpManager": "ump#UmpManager"}]),
     ]}
+
+
+def link(id_, s, method, pos):
+    """An underlined text link: the whole label takes the press."""
+    return obj(id_, [rect((0.5, 0.5), None, (0.5, 0.5), pos, (440, 90)), image(color="#FFFFFF00"),
+                     {"type": "Button", "onClick": bind(method, AGE_TARGET)}], [
+        caption(id_ + "Label", s, 40, "#2F80C8", (0, 0)),
+        obj(id_ + "Line", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -26), (len(s) * 19, 4)),
+                           image(color="#2F80C8", raycast=False)])])
+
+
+AGE_TARGET = "ageConsent#AgeConsentManager"
+
+
+def age_gate():
+    """The first launch's age question, over the splash until it is answered."""
+    return canvas("ageGateCanvas", 50, [
+        obj("ageBack", [stretch(), image(color="#3B3F51B0")]),
+        obj("agePanel", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 40), (920, 1260)), image(COMMON + "panel.svg")], [
+            picture("ageLogo", MENU + "logo.svg", (0, 430), (260, 260)),
+            label("ageTitle", "Welcome!", (0, 200), (800, 130), 84),
+            label("ageText1", "This game is made for players", (0, 70), (840, 80), 46, False),
+            label("ageText2", "13 years and older.", (0, 10), (840, 80), 46, False),
+            label("ageText3", "Are you 13 or older?", (0, -70), (840, 80), 46),
+            button("ageContinue", "button_green.svg", "Yes, continue", "AgeConsentContinue", (0, -200), (600, 150),
+                   target=AGE_TARGET),
+            button("ageDecline", "button_blue.svg", "No, I am younger", "AgeConsentDeclined", (0, -360), (600, 150),
+                   font=48, target=AGE_TARGET),
+            link("agePrivacy", "Privacy policy", "PrivacyPolicy", (-210, -490)),
+            link("ageTerms", "Terms of use", "TermsAndCondition", (210, -490)),
+        ]),
+    ], active=False)
 
 
 SLOTS = 34

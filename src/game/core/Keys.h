@@ -15,6 +15,17 @@ constexpr const char* kDailyCheck = "DailyCheckKey";
 constexpr const char* kVibration = "Vibration";
 constexpr const char* kMusicVolume = "MusicVolume";
 constexpr const char* kSfxVolume = "SfxVolume";
+// The remote start-up's one-shot markers: the first cooldown was started, the tags were copied.
+constexpr const char* kFirstAdTimer = "FirstAdTimer";
+constexpr const char* kTagAssigned = "TagAssigned";
+// The ads' device gates: written as 1 by the device checks, never cleared.
+constexpr const char* NoAds = "NoAds";      // no interstitial, coffee break, app-open, big banner
+constexpr const char* AdsStop = "AdsStop";  // the second ads SDK is not started
+constexpr const char* MaxAdStop = "MaxAdStop";  // the mediation SDK is not started
+// Read only: 0 mutes the mediation SDK's ads (absent means 1).
+constexpr const char* Audio = "Audio";
+// The age gate's answer, stored once: 0 not answered, 1 accepted, 2 declined.
+constexpr const char* isAgeConsentGiven = "isAgeConsentGiven";
 // Once-per-install guards of the per-level events: prefix + level number.
 constexpr const char* kLevelStartGuard = "LevelStatusStart";
 constexpr const char* kLevelCompleteGuard = "LevelStatusComplete";

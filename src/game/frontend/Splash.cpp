@@ -11,6 +11,7 @@
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
+#include "game/core/Keys.h"
 #include "game/core/SaveSystem.h"
 
 using namespace engine;
@@ -29,7 +30,7 @@ void Splash::fields(Fields& f) {
 }
 
 void Splash::start() {
-  if (Prefs::getInt("isAgeConsentGiven", 0) != 0 || !ageGateAsks) SplashLoad();
+  if (Prefs::getInt(keys::isAgeConsentGiven, 0) != 0) SplashLoad();
 }
 
 int Splash::percentOf(float barValue) {

@@ -21,11 +21,9 @@ class Splash : public engine::Component {
   engine::Ref<engine::Slider> loadingBar;
   float waitTemp = 0.01f;
 
-  // Whether the age question is asked in this scene: then its answer starts the bar (through
-  // SplashLoad) on a first launch. Without it the splash goes on as if it had been answered.
-  static inline bool ageGateAsks = false;
-
   void fields(engine::Fields& f) override;
+  // Starts the bar at once when the age question was answered at an earlier launch; on the
+  // first launch the age gate starts it (through SplashLoad) after the answer.
   void start() override;
   void SplashLoad();
 

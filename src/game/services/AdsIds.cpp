@@ -8,7 +8,7 @@
 #include "engine/data/Fields.h"
 #include "engine/data/Prefs.h"
 #include "engine/platform/Device.h"
-#include "game/services/AdKeys.h"
+#include "game/core/Keys.h"
 #include "game/services/AdsManager.h"
 #include "game/services/sdk/ServiceQueue.h"
 

@@ -4,7 +4,7 @@
 #include "engine/data/Fields.h"
 #include "engine/data/Prefs.h"
 #include "engine/physics/EnumField.h"
-#include "game/services/AdKeys.h"
+#include "game/core/Keys.h"
 #include "game/services/AdmobIntilization.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Analytics.h"

@@ -10,7 +10,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/Prefs.h"
 #include "engine/ui/Ui.h"
+#include "game/core/Keys.h"
 #include "game/core/SaveSystem.h"
 #include "game/frontend/MenuManager.h"
 #include "game/frontend/Splash.h"
@@ -20,23 +22,22 @@ namespace spruce::test {
 
 class FrontGame : public ::testing::Test {
  protected:
-  void TearDown() override {
-    MenuManager::clock = nullptr;
-    Splash::ageGateAsks = false;
-  }
+  void TearDown() override { MenuManager::clock = nullptr; }
   // The stand-in services' script (JSON) of the next boot.
   void scriptServices(const std::string& json) {
     servicesFile_ = scripts_.file("services.json");
     std::ofstream(servicesFile_) << json;
   }
   // Boots at `scene` (0 splash, 1 menu); the save system has its record but has not started.
-  void boot(int scene, std::vector<std::string> extraAssets = {}) {
+  // Unless `firstLaunch`, the age question counts as answered at an earlier launch.
+  void boot(int scene, std::vector<std::string> extraAssets = {}, bool firstLaunch = false) {
     AppOptions o;
     if (scene > 0) o.scene = scene;
     o.assets = std::move(extraAssets);
     o.servicesFile = servicesFile_;
     game = std::make_unique<Game>(o);
     ASSERT_TRUE(game->boot()) << game->bootError();
+    if (!firstLaunch) engine::Prefs::setInt(keys::isAgeConsentGiven, 1);
   }
   engine::World& world() { return game->world(); }
   engine::GameObject* find(const std::string& name) { return world().find(name); }

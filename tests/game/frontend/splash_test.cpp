@@ -54,20 +54,11 @@ TEST_F(SplashTest, TheBarFillsOverThreeSecondsThenTheSaveChoosesTheScene) {
 }
 
 TEST_F(SplashTest, OnAFirstLaunchTheBarWaitsForTheAgeAnswer) {
-  Splash::ageGateAsks = true;
-  boot(0);
+  boot(0, {}, true);
   game->stepSeconds(4);
   EXPECT_EQ(world().activeScene(), 0);
   EXPECT_EQ(textOf("splashPercent"), "0%") << "no percentage before the answer";
   find("splash")->getComponent<Splash>()->SplashLoad();
-  game->stepSeconds(3.2);
-  EXPECT_EQ(world().activeScene(), 1);
-}
-
-TEST_F(SplashTest, AnAnsweredAgeQuestionStartsTheBarAtOnce) {
-  Splash::ageGateAsks = true;
-  boot(0);
-  Prefs::setInt("isAgeConsentGiven", 1);
   game->stepSeconds(3.2);
   EXPECT_EQ(world().activeScene(), 1);
 }
