@@ -381,6 +381,13 @@ TEST_F(KeyboardPlay, TheValidatorRefusesATemplateItsStepsCannotFinish) {
          return [slot, p] { slot->setLocalPosition(p); };
        },
        "beyond the puller's reach"},
+      {"no clip for the keys going back",
+       [&] {
+         auto clips = level->AllClips;
+         level->AllClips.resize(2);
+         return [&, clips] { level->AllClips = clips; };
+       },
+       "AllClips"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

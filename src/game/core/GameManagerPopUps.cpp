@@ -208,9 +208,12 @@ void GameManager::showHintPicture() {
   if (level && HintNumber >= 0 && HintNumber < int(level->HintSprites.size()) &&
       level->HintSprites[size_t(HintNumber)]) {
     img->sprite = level->HintSprites[size_t(HintNumber)];
+    img->setEnabled(true);
     return;
   }
+  // An image without a picture would draw a blank card: nothing is drawn instead.
   img->sprite = nullptr;
+  img->setEnabled(false);
   Log::error("Hint " + std::to_string(HintNumber) + " has no picture in level " +
              std::to_string(currentLevelNo) + "; the hint pop-up shows none");
 }

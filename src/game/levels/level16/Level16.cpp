@@ -51,7 +51,7 @@ constexpr float kStep7Delay = 0.5f;
 constexpr float kFinishDelay = 0.5f;
 const Vec3 kTrayAt{0, -8.15f, 0};
 constexpr float kTrayDelay = 0.7f;
-constexpr int kDoneClip = 0, kPullClip = 1;
+constexpr int kDoneClip = 0, kPullClip = 1, kPlaceClipIndex = 2;
 constexpr float kSoapLowerHide = 0.01f, kSoapLowerDelay = 0.1f, kSoapLowerShow = 1.0f;
 }  // namespace
 
@@ -181,6 +181,9 @@ void Level16::validate(std::vector<std::string>& problems) const {
   } else if (puller && detector) {
     problems.push_back("ToolStep7Detector has no box collider to meet the keys with");
   }
+  if (AllClips.size() <= size_t(kPlaceClipIndex))
+    problems.push_back("AllClips has " + std::to_string(AllClips.size()) +
+                       " entries; the level plays entries 0, 1 and 2");
   const Lvl16PlaceKeys* tray = KeysToPlace ? KeysToPlace->getComponent<Lvl16PlaceKeys>() : nullptr;
   if (KeysToPlace && !tray) problems.push_back("KeysToPlace has no Lvl16PlaceKeys");
 }
