@@ -209,7 +209,8 @@ def game_scene():
                                            {"target": "rateUsPopUp#RatingScript", "method": "AnimateStar", "arg": k}]}])
                 for k in range(5)]),
             label("rateTap", "Tap a star to rate", (0, -220), (760, 100), 44, False),
-            obj("rateReview", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (10, 10))], active=False),
+            obj("rateReview", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (10, 10)), {"type": "R_Manager"}],
+                active=False),
             button("CloseRateUsX", "button_round.svg", None, "CloseRateUs", (-30, -30), (120, 120), (1, 1), (0.5, 0.5),
                    icon="icon_close.svg", target="rateUsPopUp#RatingScript")],
             extra=[{"type": "RatingScript", "stars": ["rateStar%d#Image" % k for k in range(5)],

@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/frontend/FrontGame.h"
 #include "game/frontend/RatingScript.h"
+#include "game/services/R_Manager.h"
 
 using namespace engine;
 using namespace spruce;
@@ -59,6 +60,11 @@ TEST_F(RatingTest, ARatingClosesThePromptLaterAndOnlyAHighOneAsksForAReview) {
     EXPECT_EQ(test::designEvents("RatingGiven"),
               std::vector<std::string>{"RatingGiven" + std::to_string(c.star + 1)});
     EXPECT_EQ(shown("rateReview"), c.review) << "the review request starts at once";
+    GameObject* reviewObject = rating->RateUsManager.get();
+    ASSERT_TRUE(reviewObject);
+    auto* review = reviewObject->getComponent<R_Manager>();
+    ASSERT_TRUE(review) << "the review requester rides the review object";
+    EXPECT_EQ(review->requestsStarted(), c.review ? 1 : 0);
     EXPECT_FALSE(shown("rateTap")) << "the objects to hide are hidden";
     EXPECT_FALSE(shown("CloseRateUsX"));
     game->stepSeconds(1.4);
