@@ -197,3 +197,30 @@ def sprites(folder):
     def sprite_of(name, order, **extra):
         return sprite(name if name.startswith("art/") else folder + name, order, **extra)
     return sprite_of
+
+
+# ---------------------------------------------------------------- rub surfaces
+
+def soft_stamp(size=60):
+    """The round brush of a rub surface: solid in the middle, soft at the rim."""
+    return svg(size, size, [
+        '<defs><radialGradient id="soft" cx="50%" cy="50%" r="50%">'
+        '<stop offset="0%" stop-color="#FFFFFF" stop-opacity="1"/>'
+        '<stop offset="60%" stop-color="#FFFFFF" stop-opacity="1"/>'
+        '<stop offset="100%" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient></defs>',
+        ellipse(size / 2.0, size / 2.0, size / 2.0, size / 2.0, fill="url(#soft)")])
+
+
+def rub_surface(sid, folder, picture, order, tip, position, mode=0, brush=(1, 1), stamp="stamp.svg"):
+    """A rub surface object: its picture drawn through its mask (only the picture's opaque part
+    counts), painted at the object `tip` with the folder's stamp; mode 0 rubs off, 1 paints on.
+    Its input starts off."""
+    return obj(sid, [
+        sprite(folder + picture, order),
+        {"type": "RubsheetManager", "RenderType": 1, "ScratchSurfaceSprite": folder + picture,
+         "ScratchSurfaceSpriteHasAlpha": True, "EraseTexture": folder + stamp, "EraseTextureScale": list(brush),
+         "InputEnabled": False, "Card": sid + "#Rubsheet", "Mode": mode, "Progress": sid + "#EraseProgress",
+         "SpriteCard": sid},
+        {"type": "Rubsheet", "ToolTip": tip, "InputEnabled": False},
+        {"type": "EraseProgress", "Card": sid + "#Rubsheet"},
+    ], position=list(position))

@@ -59,6 +59,8 @@ void HeldEffects::start() {
   }
   if (SpriteRenderer* r = spec_.raised.get()) r->sortingOrder = spec_.heldOrder;
   for (auto& o : spec_.shown) kit::setActive(o, true);
+  for (auto& r : spec_.hidden)
+    if (SpriteRenderer* sr = r.get()) sr->setEnabled(false);
 }
 
 void HeldEffects::stop() {
@@ -85,6 +87,8 @@ void HeldEffects::stop() {
   }
   if (SpriteRenderer* r = spec_.raised.get()) r->sortingOrder = restOrder_;
   for (auto& o : spec_.shown) kit::setActive(o, false);
+  for (auto& r : spec_.hidden)
+    if (SpriteRenderer* sr = r.get()) sr->setEnabled(true);
 }
 
 }  // namespace spruce

@@ -1,8 +1,8 @@
 #pragma once
 // What a tool shows and plays while the player holds it: a swapped picture, particles, a looping
-// sound that fades in and out, a tilt, a wobble or a spin, a raised sorting order and objects
-// shown (a water jet, foam). Started by every press of the tool, stopped by every release and
-// when the tool is retired.
+// sound that fades in and out, a tilt, a wobble or a spin, a raised sorting order, objects
+// shown (a water jet, foam) and renderers hidden. Started by every press of the tool, stopped
+// by every release and when the tool is retired.
 #include <memory>
 #include <vector>
 
@@ -45,6 +45,8 @@ class HeldEffects {
     engine::Ref<engine::SpriteRenderer> raised;
     int heldOrder = 100;
     std::vector<engine::Ref<engine::GameObject>> shown;
+    // Renderers switched off while held (a picture that another held one stands in for).
+    std::vector<engine::Ref<engine::SpriteRenderer>> hidden;
   };
 
   explicit HeldEffects(Spec spec);

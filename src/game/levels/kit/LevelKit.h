@@ -48,6 +48,9 @@ GameManager* gm();
 
 void setActive(const engine::Ref<engine::GameObject>& go, bool on);
 
+// The object's 3D colliders (box, sphere) on or off, in a catch-all; its 2D ones stay.
+void setColliders3D(engine::GameObject& go, bool on);
+
 // Design event: theme word + "_Step" + part + "_Comp" ("Garbage", "1a" -> Garbage_Step1a_Comp),
 // in its own catch-all.
 void sendStepEvent(std::string_view themeWord, std::string_view part);

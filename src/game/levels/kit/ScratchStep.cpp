@@ -4,16 +4,39 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/levels/kit/HeldEffects.h"
 #include "game/levels/kit/LevelKit.h"
 #include "game/scratch/PaintDragNew.h"
 #include "game/scratch/Rubsheet.h"
+#include "game/scratch/RubsheetInput.h"
 #include "game/scratch/RubsheetManager.h"
 
 using namespace engine;
 
 namespace spruce::kit::scratch {
+
+ScratchSurface surfaceOf(const Ref<RubsheetManager>& m) {
+  RubsheetManager* r = m.get();
+  return {m, r ? r->Card : Ref<Rubsheet>()};
+}
+
+bool completesInto(const PaintDragNew& tool, const Object* level, const std::string& method) {
+  for (auto& b : tool.OnScratchComplete.bindings)
+    if (b.target.get() == level && b.method == method) return true;
+  return false;
+}
+
+void fadeOut(const ScratchSurface& s, float seconds) {
+  kit::safely("surface fade", [&s, seconds] {
+    RubsheetManager* r = s.manager.get();
+    GameObject* card = r ? r->SpriteCard.get() : nullptr;
+    if (SpriteRenderer* sr = card ? card->getComponent<SpriteRenderer>() : nullptr)
+      Tweens::fade(sr, 0, seconds);
+  });
+}
 
 void prepare(const ScratchSurface& s, SurfaceKind kind) {
   Rubsheet* painter = s.painter.get();
@@ -29,7 +52,11 @@ void prepare(const ScratchSurface& s, SurfaceKind kind) {
 
 void setInput(const ScratchSurface& s, bool on) {
   if (RubsheetManager* m = s.manager.get()) m->InputEnabled = on;
-  if (Rubsheet* p = s.painter.get()) p->InputEnabled = on;
+  if (Rubsheet* p = s.painter.get()) {
+    if (on && !p->InputEnabled)
+      if (RubsheetInput* in = p->GetCardInput()) in->isStartPosition = true;
+    p->InputEnabled = on;
+  }
 }
 
 void setInput(const ScratchSurface& s, SurfaceInput how) {
@@ -102,6 +129,10 @@ void finishStep(PaintDragNew& tool, const ScratchSurface& s, SurfaceKind kind,
 }
 
 void sendAway(PaintDragNew& tool, const SendAway& away) {
+  if (away.to == Away::Stays) {
+    tool.canDrag = false;
+    return;
+  }
   setToolLive(tool, false);
   tool.setEnabled(false);
   tool.isDragging = false;
@@ -110,6 +141,10 @@ void sendAway(PaintDragNew& tool, const SendAway& away) {
   Vec3 p = t->localPosition();
   if (away.to == Away::DownToY15) {
     Tweens::localMove(t, {0, -15, p.z}, away.duration).setDelay(away.delay);
+    return;
+  }
+  if (away.to == Away::ToLocalY) {
+    Tweens::localMoveY(t, away.y, away.duration).setDelay(away.delay);
     return;
   }
   float x = away.to == Away::JumpToX15 ? 15.0f : 10.0f;
@@ -149,7 +184,7 @@ void finishStep(const RubStep& step) {
   if (step.held) step.held->stop();
   for (const StepSurface& s : step.surfaces) {
     if (s.whenDone) setInput(s.surface, *s.whenDone);
-    if (s.kind == SurfaceKind::PaintOn) clearInstantly(s.surface);
+    if (s.kind == SurfaceKind::PaintOn && s.clearWhenDone) clearInstantly(s.surface);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -43,9 +44,18 @@ class HeldEffects;
 
 namespace kit::scratch {
 
+// The surface of a manager: the manager and its painter (its Card).
+ScratchSurface surfaceOf(const engine::Ref<RubsheetManager>& m);
+// Whether the tool's OnScratchComplete is bound to `method` of `level` in the template.
+bool completesInto(const PaintDragNew& tool, const engine::Object* level,
+                   const std::string& method);
+
 // The surface.
 void prepare(const ScratchSurface& s, SurfaceKind kind);
-// The manager's and the painter's InputEnabled together.
+// Its picture (the manager's SpriteCard renderer) faded out over `seconds`, in a catch-all.
+void fadeOut(const ScratchSurface& s, float seconds);
+// The manager's and the painter's InputEnabled together. Input that goes on starts a fresh
+// stroke at the tip, so a press made while it was off draws no streak from the last stroke's end.
 void setInput(const ScratchSurface& s, bool on);
 void setBrushScale(const ScratchSurface& s, engine::Vec2 scale);
 void clearInstantly(const ScratchSurface& s);
@@ -75,14 +85,16 @@ struct SlideIn {
 void startStep(PaintDragNew& tool, const ScratchSurface& s, const SlideIn& slide);
 
 // Step done: the tool retired (collider and component off, not draggable, tweens killed) and sent
-// away: a local jump to x 10 or 15 at its own local y (power 1, one jump), or a local move down
-// to (0, -15); a paint-on surface is cleared so its layer shows whole (a scrub-off one is faded
-// out by the tool itself).
-enum class Away { JumpToX10, JumpToX15, DownToY15 };
+// away: a local jump to x 10 or 15 at its own local y (power 1, one jump), a local move down
+// to (0, -15) or to local y `y` (a tool hanging from above goes up); or, for a tool that leaves
+// with its step's objects, only made undraggable where it lies. A paint-on surface is cleared so
+// its layer shows whole (a scrub-off one is faded out by the tool itself).
+enum class Away { JumpToX10, JumpToX15, DownToY15, ToLocalY, Stays };
 struct SendAway {
   float delay = 0.5f;
   float duration = 1.0f;
   Away to = Away::JumpToX10;
+  float y = 10;  // for ToLocalY
 };
 void finishStep(PaintDragNew& tool, const ScratchSurface& s, SurfaceKind kind,
                 const SendAway& away);
@@ -95,6 +107,8 @@ struct StepSurface {
   std::optional<SurfaceInput> atStart = SurfaceInput::On;
   std::optional<SurfaceInput> onPress, onRelease, whenDone;
   std::optional<engine::Vec2> brushAtStart, brushOnPress;
+  // A paint-on surface is cleared when its step is done (its layer shows whole) unless told.
+  bool clearWhenDone = true;
 };
 
 // One rub step: a tool, the surfaces it rubs, its slide-in (none for a tool that already lies
