@@ -16,6 +16,7 @@
 #include "game/levels/level19/Level19.h"
 #include "game/levels/level19/Lvl19DryTheGlue.h"
 #include "game/levels/level19/Lvl19RemoveMud.h"
+#include "game/levels/level19/Lvl19RotateParent.h"
 #include "game/levels/level19/Lvl9PlaceShoe.h"
 #include "game/scratch/EraseProgress.h"
 #include "game/scratch/PaintDragNew.h"
@@ -369,6 +370,30 @@ TEST_F(ShoePlay, TheDryerAnswersOneTapWhileTheGameRuns) {
   play->game->stepSeconds(2.0);
   EXPECT_EQ(test::LevelPlay::designEvents("Shoe_Step6").size(), 1u);
   EXPECT_NE(moving, dryer);
+}
+
+// The sprays and the glue tube tilt while held and lie straight again when let go, also when
+// their step ends in the hand.
+TEST_F(ShoePlay, AHeldToolsTiltEndsWhenItIsRetired) {
+  waitForBrush();
+  Vec3 at = sweepMud(9);
+  play->game->release(at);
+  play->game->stepSeconds(2.0 + 0.55);
+  PaintDragNew* spray = level->ToolStep1_B.get();
+  auto* tilt = spray->gameObject().getComponent<Lvl19RotateParent>();
+  ASSERT_TRUE(tilt);
+  Vec3 finger = spray->transform().position();
+  play->game->press(finger);
+  play->game->stepSeconds(0.45);
+  EXPECT_TRUE(tilt->tilted());
+  EXPECT_NEAR(spray->transform().localRotationZ(), tilt->targetRot.z, 0.5f) << "tilted while held";
+  painterOf(spray->PaintManager)->ClearInstantly();  // the foam done in the hand
+  play->game->stepSeconds(0.5);
+  play->game->release(finger);
+  play->game->stepSeconds(0.45);
+  EXPECT_TRUE(level->isStep1Done_B);
+  EXPECT_FALSE(tilt->tilted());
+  EXPECT_NEAR(spray->transform().localRotationZ(), tilt->startRot.z, 0.5f) << "straight again";
 }
 
 class Level19Template : public test::LevelTemplateTest {
