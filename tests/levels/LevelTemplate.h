@@ -3,6 +3,7 @@
 // says of it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -54,6 +55,22 @@ class LevelTemplateTest : public EngineTest {
       if (p.find(what) != std::string::npos) return true;
     ADD_FAILURE() << "no problem mentions \"" << what << "\": " << testing::PrintToString(all);
     return false;
+  }
+
+  // One way to damage a template and the text its report must contain.
+  struct Damage {
+    const char* what;
+    std::function<void(nlohmann::json&)> damage;
+    const char* reported;
+  };
+  // Each damage, done to its own copy of the shipped template, is reported.
+  void expectEachReported(const std::vector<Damage>& damages) const {
+    for (const Damage& d : damages) {
+      SCOPED_TRACE(d.what);
+      nlohmann::json t = shipped;
+      d.damage(t);
+      reports(t, d.reported);
+    }
   }
 
   std::string file;

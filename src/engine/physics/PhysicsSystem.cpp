@@ -88,13 +88,16 @@ struct ColliderEntry {
   BodyEntry* fixtureOwner = nullptr;
   std::vector<b2Fixture*> fixtures;
   Pieces bodyLocal;
-  b2Body* ownBody = nullptr;  // the kinematic body of a collider without a Rigidbody2D
-  bool ownPlaced = false;     // ownBody stands where the transform was at the last step
+  Affine2D bodyLocalFrom;             // the frame `bodyLocal` was made under
+  std::vector<float> bodyLocalShape;  // and the collider's shape numbers then
+  b2Body* ownBody = nullptr;          // the kinematic body of a collider without a Rigidbody2D
+  bool ownPlaced = false;             // ownBody stands where the transform was at the last step
 };
 
 struct Pair {
   ColliderEntry* a;  // a->order < b->order
   ColliderEntry* b;
+  uint64_t first, second;  // their orders, so sorting and merging read no collider
 };
 
 bool samePose(const Affine2D& x, const Affine2D& y) {
@@ -102,13 +105,26 @@ bool samePose(const Affine2D& x, const Affine2D& y) {
          x.z == y.z && x.sz == y.sz;
 }
 
+// Whether an outline made from `shape` under `now` lies within half the geometry tolerance of
+// the one made under `then`: every outline point is the frame applied to a point no further
+// out than the sum of the shape's numbers, so the frames' largest difference bounds the move.
+bool withinHalfTolerance(const Affine2D& now, const Affine2D& then,
+                         const std::vector<float>& shape) {
+  float reach = 0;
+  for (float v : shape) reach += std::abs(v);
+  float linear = std::max({std::abs(now.a - then.a), std::abs(now.b - then.b),
+                           std::abs(now.c - then.c), std::abs(now.d - then.d)});
+  float moved = std::max(std::abs(now.tx - then.tx), std::abs(now.ty - then.ty));
+  return 2.0f * reach * linear + moved < 0.5f * kGeometryTolerance;
+}
+
 bool pairLess(const Pair& x, const Pair& y) {
-  if (x.a->order != y.a->order) return x.a->order < y.a->order;
-  return x.b->order < y.b->order;
+  if (x.first != y.first) return x.first < y.first;
+  return x.second < y.second;
 }
 
 Pair ordered(ColliderEntry* x, ColliderEntry* y) {
-  return x->order < y->order ? Pair{x, y} : Pair{y, x};
+  return x->order < y->order ? Pair{x, y, x->order, y->order} : Pair{y, x, y->order, x->order};
 }
 
 using Hook = void (Component::*)(Collider2D&);
@@ -141,11 +157,17 @@ struct PhysicsSystem::Impl : b2ContactListener {
   World* world;
   b2World b2w{b2Vec2(0.0f, -9.81f)};
   std::vector<ColliderEntry*> sweepOrder;  // in the pass, by the lower edge on sweepAxis
+  // What the sweep reads of a collider, kept together so rejecting a candidate touches no
+  // collider: its box along the sweep axis (lo, hi) and across it, and the pair filters.
   struct SweepItem {
-    b2AABB box;
+    float lo, hi, acrossLo, acrossHi;
+    bool changed, trigger;
+    const BodyEntry* body;
+    const GameObject* object;
     ColliderEntry* e;
   };
   std::vector<SweepItem> items;
+  std::vector<float> los, acrossLos, acrossHis;  // items' numbers, for the inner loop
   int sweepAxis = 1;  // the game's view is tall: things spread out along y
   std::vector<std::unique_ptr<ColliderEntry>> colliders;  // in the order they were woken
   std::unordered_map<const Component*, ColliderEntry*> colliderOf;
@@ -301,12 +323,20 @@ struct PhysicsSystem::Impl : b2ContactListener {
         }
         target = e.ownBody;
       }
-      scratch.clear();
-      c.buildPieces(inverseOf(pose) * c.transform().localToWorld(), PieceUse::Simulation, scratch);
-      if (e.fixtureBody != target ||
-          !shapes::nearlyEqual(scratch, e.bodyLocal, kGeometryTolerance)) {
-        destroyFixtures(e);
-        createFixtures(e, target, e.attached, scratch);
+      Affine2D frame = inverseOf(pose) * c.transform().localToWorld();
+      shapeScratch.clear();
+      c.shapeKey(shapeScratch);
+      if (e.fixtureBody != target || shapeScratch != e.bodyLocalShape ||
+          !withinHalfTolerance(frame, e.bodyLocalFrom, shapeScratch)) {
+        scratch.clear();
+        c.buildPieces(frame, PieceUse::Simulation, scratch);
+        if (e.fixtureBody != target ||
+            !shapes::nearlyEqual(scratch, e.bodyLocal, kGeometryTolerance)) {
+          destroyFixtures(e);
+          createFixtures(e, target, e.attached, scratch);
+          e.bodyLocalFrom = frame;
+          e.bodyLocalShape = shapeScratch;
+        }
       }
       if (e.attached) continue;
       b2Body* body = e.ownBody;
@@ -389,7 +419,7 @@ struct PhysicsSystem::Impl : b2ContactListener {
     std::vector<Change> changes;
     for (const ContactEvent& ev : events) {
       Pair p = ordered(ev.a, ev.b);
-      std::pair<uint64_t, uint64_t> key{p.a->order, p.b->order};
+      std::pair<uint64_t, uint64_t> key{p.first, p.second};
       auto [it, fresh] = touching.try_emplace(key, Touch{p, 0});
       if (std::none_of(changes.begin(), changes.end(),
                        [&](const Change& c) { return c.key == key; }))
@@ -467,23 +497,33 @@ struct PhysicsSystem::Impl : b2ContactListener {
         c->inSweep = true;
         sweepOrder.push_back(c.get());
       }
-    items.clear();
     float mean[2] = {0, 0}, sq[2] = {0, 0};
     for (ColliderEntry* e : sweepOrder) {
-      items.push_back({e->aabb, e});
       b2Vec2 c = e->aabb.GetCenter();
       mean[0] += c.x, mean[1] += c.y, sq[0] += c.x * c.x, sq[1] += c.y * c.y;
     }
-    if (items.size() < 2) return;
-    float n = float(items.size());
+    items.clear();
+    if (sweepOrder.size() < 2) return;
+    float n = float(sweepOrder.size());
     float var[2] = {sq[0] / n - mean[0] * mean[0] / (n * n),
                     sq[1] / n - mean[1] * mean[1] / (n * n)};
     int axis = sweepAxis;
     if (var[1 - axis] > 2.0f * var[axis]) axis = 1 - axis;  // some hysteresis
-    auto lo = [axis](const SweepItem& it) {
-      return axis ? it.box.lowerBound.y : it.box.lowerBound.x;
-    };
-    auto byLow = [&](const SweepItem& a, const SweepItem& b) { return lo(a) < lo(b); };
+    for (ColliderEntry* e : sweepOrder) {
+      const b2AABB& b = e->aabb;
+      SweepItem it;
+      it.lo = axis ? b.lowerBound.y : b.lowerBound.x;
+      it.hi = axis ? b.upperBound.y : b.upperBound.x;
+      it.acrossLo = axis ? b.lowerBound.x : b.lowerBound.y;
+      it.acrossHi = axis ? b.upperBound.x : b.upperBound.y;
+      it.changed = e->changed;
+      it.trigger = e->trigger;
+      it.body = e->attached;
+      it.object = &e->collider->gameObject();
+      it.e = e;
+      items.push_back(it);
+    }
+    auto byLow = [](const SweepItem& a, const SweepItem& b) { return a.lo < b.lo; };
     if (axis != sweepAxis) {
       sweepAxis = axis;
       std::sort(items.begin(), items.end(), byLow);
@@ -492,25 +532,35 @@ struct PhysicsSystem::Impl : b2ContactListener {
       // loaded, things thrown about) goes to a full sort instead.
       size_t swaps = 0, limit = 8 * items.size();
       for (size_t i = 1; i < items.size() && swaps <= limit; ++i)
-        for (size_t j = i; j > 0 && lo(items[j]) < lo(items[j - 1]); --j, ++swaps)
+        for (size_t j = i; j > 0 && items[j].lo < items[j - 1].lo; --j, ++swaps)
           std::swap(items[j], items[j - 1]);
       if (swaps > limit) std::sort(items.begin(), items.end(), byLow);
     }
     for (size_t i = 0; i < items.size(); ++i) sweepOrder[i] = items[i].e;
 
-    for (size_t i = 0; i < items.size(); ++i) {
+    // Boxes overlap (touching counts) when they meet both along the axis and across it; along
+    // it, b starts at or after a, so it meets a while it starts no later than a ends. The
+    // numbers the inner loop reads sit in arrays of their own.
+    const size_t count = items.size();
+    los.resize(count);
+    acrossLos.resize(count);
+    acrossHis.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+      los[i] = items[i].lo;
+      acrossLos[i] = items[i].acrossLo;
+      acrossHis[i] = items[i].acrossHi;
+    }
+    for (size_t i = 0; i < count; ++i) {
       const SweepItem& a = items[i];
-      float hi = axis ? a.box.upperBound.y : a.box.upperBound.x;
-      for (size_t j = i + 1; j < items.size() && lo(items[j]) <= hi; ++j) {
+      const float hi = a.hi, acrossLo = a.acrossLo, acrossHi = a.acrossHi;
+      for (size_t j = i + 1; j < count && los[j] <= hi; ++j) {
+        if (acrossLos[j] > acrossHi || acrossLo > acrossHis[j]) continue;
         const SweepItem& b = items[j];
-        if (!b2TestOverlap(a.box, b.box)) continue;
-        ColliderEntry* x = a.e;
-        ColliderEntry* y = b.e;
-        if (!x->changed && !y->changed) continue;  // carried over from the last pass
-        if (!x->trigger && !y->trigger) continue;
-        if (x->attached && x->attached == y->attached) continue;  // parts of one body
-        if (&x->collider->gameObject() == &y->collider->gameObject()) continue;
-        if (shapes::overlap(x->world, y->world)) nextPairs.push_back(ordered(x, y));
+        if (!a.changed && !b.changed) continue;  // carried over from the last pass
+        if (!a.trigger && !b.trigger) continue;
+        if (a.body && a.body == b.body) continue;  // parts of one body
+        if (a.object == b.object) continue;
+        if (shapes::overlap(a.e->world, b.e->world)) nextPairs.push_back(ordered(a.e, b.e));
       }
     }
   }

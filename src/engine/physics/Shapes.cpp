@@ -314,17 +314,95 @@ bool decompose(const std::vector<Vec2>& input, std::vector<std::vector<Vec2>>& o
   return true;
 }
 
+namespace {
+
+// Box2D's overlap test is a distance search (GJK): shapes overlap when their distance, less
+// both skins, is under 10 epsilon. Separating axes settle most pairs far more cheaply; only a
+// pair within `kUnsure` of that threshold goes to the search, so the answer stays Box2D's.
+constexpr float kReach = 10.0f * b2_epsilon;
+constexpr float kUnsure = 1e-4f;
+enum class Verdict { Apart, Touch, Unsure };
+
+Verdict judge(float distance, float reach) {
+  if (distance > reach + kUnsure) return Verdict::Apart;
+  if (distance < reach - kUnsure) return Verdict::Touch;
+  return Verdict::Unsure;
+}
+
+// The largest separation of `b`'s vertices from one of `a`'s faces; it stops at the first
+// face whose separation passes `enough`.
+float faceSeparation(const b2PolygonShape& a, const b2PolygonShape& b, float enough) {
+  float best = -b2_maxFloat;
+  for (int i = 0; i < a.m_count; ++i) {
+    b2Vec2 n = a.m_normals[i], v = a.m_vertices[i];
+    float least = b2_maxFloat;
+    for (int j = 0; j < b.m_count; ++j) least = std::min(least, b2Dot(n, b.m_vertices[j] - v));
+    if (least > enough) return least;
+    best = std::max(best, least);
+  }
+  return best;
+}
+
+Verdict polygons(const b2PolygonShape& a, const b2PolygonShape& b) {
+  float reach = a.m_radius + b.m_radius + kReach;
+  // Their distance is at least any face's separation; a negative one on every axis means
+  // the polygons cross.
+  float sep = faceSeparation(a, b, reach + kUnsure);
+  if (sep <= reach + kUnsure) sep = std::max(sep, faceSeparation(b, a, reach + kUnsure));
+  if (sep > reach + kUnsure) return Verdict::Apart;
+  if (sep < -kUnsure) return Verdict::Touch;
+  return Verdict::Unsure;
+}
+
+// The distance from the circle's centre to the polygon (0 inside), found as Box2D's own
+// polygon–circle contact finds it: the face the centre stands out of most, then its ends.
+Verdict polygonCircle(const b2PolygonShape& p, const b2CircleShape& c) {
+  float reach = p.m_radius + c.m_radius + kReach;
+  int face = 0;
+  float sep = -b2_maxFloat;
+  for (int i = 0; i < p.m_count; ++i) {
+    float s = b2Dot(p.m_normals[i], c.m_p - p.m_vertices[i]);
+    if (s > sep) sep = s, face = i;
+  }
+  if (sep <= 0) return Verdict::Touch;  // the centre is inside
+  b2Vec2 v1 = p.m_vertices[face], v2 = p.m_vertices[face + 1 < p.m_count ? face + 1 : 0];
+  float distance = sep;
+  if (b2Dot(c.m_p - v1, v2 - v1) <= 0)
+    distance = b2Distance(c.m_p, v1);
+  else if (b2Dot(c.m_p - v2, v1 - v2) <= 0)
+    distance = b2Distance(c.m_p, v2);
+  return judge(distance, reach);
+}
+
+Verdict quick(const ShapePiece& a, const ShapePiece& b) {
+  using T = b2Shape::Type;
+  T ta = a.type, tb = b.type;
+  if (ta == T::e_polygon && tb == T::e_polygon) return polygons(a.polygon, b.polygon);
+  if (ta == T::e_polygon && tb == T::e_circle) return polygonCircle(a.polygon, b.circle);
+  if (ta == T::e_circle && tb == T::e_polygon) return polygonCircle(b.polygon, a.circle);
+  return Verdict::Unsure;
+}
+
+}  // namespace
+
 bool overlap(const Pieces& a, const Pieces& b) {
   static const b2Transform identity(b2Vec2_zero, b2Rot(0));
   for (const ShapePiece& pa : a)
     for (const ShapePiece& pb : b) {
       if (pa.type == b2Shape::e_circle && pb.type == b2Shape::e_circle) {
         // What b2TestOverlap finds for two circles, without the general distance search.
-        float reach = pa.circle.m_radius + pb.circle.m_radius + 10.0f * b2_epsilon;
+        float reach = pa.circle.m_radius + pb.circle.m_radius + kReach;
         if (b2DistanceSquared(pa.circle.m_p, pb.circle.m_p) < reach * reach) return true;
         continue;
       }
-      if (b2TestOverlap(&pa.shape(), 0, &pb.shape(), 0, identity, identity)) return true;
+      switch (quick(pa, pb)) {
+        case Verdict::Touch:
+          return true;
+        case Verdict::Apart:
+          continue;
+        case Verdict::Unsure:
+          if (b2TestOverlap(&pa.shape(), 0, &pb.shape(), 0, identity, identity)) return true;
+      }
     }
   return false;
 }

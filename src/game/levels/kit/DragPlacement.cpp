@@ -39,6 +39,8 @@ bool DragPlacement::mayPlace() const {
 }
 
 void DragPlacement::carry(CarryRule rule) {
+  if (rule.lieBackToStart)
+    rule.lyingZ = rule.local ? transform().localRotationZ() : transform().rotationZ();
   auto turn = [this, local = rule.local, time = rule.turnTime](float z) {
     Transform* t = &transform();
     if (local)
@@ -53,6 +55,8 @@ void DragPlacement::carry(CarryRule rule) {
   auto release = [this, rule, turn] {
     if (isPlaced) return;
     bool placing = mayPlace();
+    if (rule.restoreOrders)
+      if (BasicDrag* d = Tool.get()) kit::restoreOrders(*d);
     if (rule.raise) rule.raise(false);
     if (!placing || rule.lieBackOverTarget) turn(rule.lyingZ);
   };

@@ -52,6 +52,11 @@ class DragPlacement : public engine::Component {
     std::function<void(bool carried)> raise;
     // Replaces the drag's press and release actions rather than adding to them.
     bool assign = false;
+    // Lies back to the rotation the item had when carry() was called (its start), instead of
+    // `lyingZ`.
+    bool lieBackToStart = false;
+    // Every release, placing or not, puts the drag's sorting orders back (kit::restoreOrders).
+    bool restoreOrders = false;
   };
   // Adds the carry rule's press and release actions; the placement check goes after it.
   void carry(CarryRule rule);

@@ -1,10 +1,13 @@
 #include "game/levels/kit/LevelKit.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/data/Prefs.h"
 #include "engine/data/Template.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/BasicDrag.h"
 #include "game/core/DragSupport.h"
 #include "game/core/GameManager.h"
@@ -124,6 +127,57 @@ Tween tweenOnto(Transform& item, const PlaceTween& how) {
   if (how.rotation) Tweens::rotate(&item, *how.rotation, how.duration).setDelay(how.delay);
   if (!how.scale) return move;
   return Tweens::scale(&item, *how.scale, how.duration).setDelay(how.delay);
+}
+
+Tween dropOnto(Transform& item, const Transform& target, const DropRecipe& how) {
+  Transform* t = &item;
+  Tweens::localRotate(t, target.localRotationZ(), how.rotation.duration)
+      .setDelay(how.rotation.delay);
+  Tweens::scale(t, target.localScale(), how.scale.duration).setDelay(how.scale.delay);
+  Vec3 to = target.position();
+  if (how.scatterRadius > 0) {
+    Random& rnd = item.gameObject().world().random();
+    const float a = rnd.range(0.0f, 6.2831853f);
+    const float r = how.scatterRadius * std::sqrt(rnd.value());
+    to.x += r * std::cos(a);
+    to.y += r * std::sin(a);
+  }
+  to.z = t->position().z;
+  Tween move = how.hopHeight > 0 ? Tweens::jump(t, to, how.hopHeight, 1, how.position.duration)
+                                 : Tweens::move(t, to, how.position.duration);
+  move.setDelay(how.position.delay);
+  const float z = how.z;
+  Tweens::to(
+      t, [t] { return t->localPosition().z; },
+      [t](float v) {
+        Vec3 p = t->localPosition();
+        p.z = v;
+        t->setLocalPosition(p);
+      },
+      z, how.depth.duration)
+      .setDelay(how.depth.delay);
+  return move;
+}
+
+void restoreOrders(BasicDrag& drag) {
+  SpriteRenderer* sr = drag.thisSR.get();
+  if (!sr) sr = drag.getComponent<SpriteRenderer>();
+  if (sr) sr->sortingOrder = drag.startOrder;
+  for (size_t k = 0; k < drag.childSprite.size(); ++k)
+    if (SpriteRenderer* c = drag.childSprite[k].get())
+      c->sortingOrder = drag.startOrder + 1 + int(k);
+}
+
+void changeItemLayer(SpriteRenderer* renderer, const std::vector<Ref<SpriteRenderer>>& children,
+                     int& layerNo) {
+  if (renderer) renderer->sortingOrder = layerNo;
+  for (auto& c : children)
+    if (SpriteRenderer* r = c.get()) r->sortingOrder = layerNo + 1;
+  ++layerNo;
+}
+
+void changeSpriteLayer(SpriteRenderer* renderer, int order) {
+  if (renderer) renderer->sortingOrder = order;
 }
 
 bool countUp(int& count, int total, bool& doneLatch) {

@@ -16,6 +16,10 @@
 #include "engine/tween/Tween.h"
 #include "game/core/Safely.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace spruce {
 class BasicDrag;
 class GameManager;
@@ -98,6 +102,41 @@ struct PlaceTween {
   float delay = 0;
 };
 engine::Tween tweenOnto(engine::Transform& item, const PlaceTween& how);
+
+// A drop onto a target with each channel on its own clock: the local rotation and the local
+// scale become the target's, the position the target's world position (x and y), then the local
+// z goes to `z`. A hop lifts the item by `hopHeight` on its way (a jump of that power); a scatter
+// lands it at a random point within `scatterRadius` of the target (a pile of pieces). Times in
+// seconds, distances in world units; each level gives its own values.
+struct DropChannel {
+  float delay = 0;
+  float duration = 0.25f;
+};
+struct DropRecipe {
+  DropChannel rotation{0.4f, 0.5f};
+  DropChannel scale{0, 0.25f};
+  DropChannel position{0.05f, 0.25f};
+  DropChannel depth{0.1f, 0.0001f};
+  float z = 0;
+  float hopHeight = 0;
+  float scatterRadius = 0;
+};
+// Returns the position tween (the longest-running channel of most recipes is the rotation).
+engine::Tween dropOnto(engine::Transform& item, const engine::Transform& target,
+                       const DropRecipe& how);
+
+// Sorting orders of a carried item put back on release: the item's renderer at the drag's
+// startOrder, its childSprite entry k at startOrder + 1 + k (its layers keep their order).
+void restoreOrders(BasicDrag& drag);
+
+// An item sinks into a layer of its own: the renderer at `layerNo`, every childSprite entry
+// at `layerNo` + 1, and `layerNo` goes up by one (the next item sinks above it). Unset entries
+// are skipped.
+void changeItemLayer(engine::SpriteRenderer* renderer,
+                     const std::vector<engine::Ref<engine::SpriteRenderer>>& children,
+                     int& layerNo);
+// One renderer at one sorting order (nothing when unset).
+void changeSpriteLayer(engine::SpriteRenderer* renderer, int order);
 
 // One more placement toward a total, counted only while the latch is open: true for the one
 // placement that reaches the total (and the latch closes).

@@ -196,6 +196,43 @@ void prepareAll(const std::vector<RubStep>& steps, bool inputOff) {
     }
 }
 
+void swapSurface(PaintDragNew& tool, const Ref<RubsheetManager>& manager,
+                 const Ref<EraseProgress>& reader) {
+  tool.PaintManager = manager;
+  tool.eraseProgress = reader;
+}
+
+void handOver(PaintDragNew& tool, const HandOver& surface, Object* owner) {
+  RubsheetManager* m = surface.manager.get();
+  if (!m) {
+    Log::error("surface hand-over to " + tool.gameObject().name + ": no surface manager");
+    return;
+  }
+  if (SpriteRenderer* r = surface.picture.get()) {
+    m->SpriteCard = &r->gameObject();
+    m->ScratchSurfaceSprite = r->sprite();
+  }
+  swapSurface(tool, surface.manager, surface.reader);
+  m->gameObject().setActive(true);
+  ScratchSurface s{surface.manager, m->Card};
+  SurfaceKind kind = surface.kind;
+  Tweens::delayedCall(
+      surface.prepareDelay,
+      [s, kind] {
+        prepare(s, kind);
+        setInput(s, false);
+      },
+      owner);
+}
+
+void rearm(PaintDragNew& tool) {
+  setToolLive(tool, true);
+  tool.canReturn = true;
+  tool.isDone = false;
+  tool.canCallComplete = false;
+  tool.isProgDone = false;
+}
+
 void RubSteps::prepareAfterStart(Object* owner, std::vector<Ref<GameObject>> later, bool inputOff) {
   Tweens::delayedCall(
       0.05f,

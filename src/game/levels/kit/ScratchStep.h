@@ -14,8 +14,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace spruce {
 
+class EraseProgress;
 class PaintDragNew;
 class RubsheetManager;
 class Rubsheet;
@@ -136,6 +141,31 @@ void finishStep(const RubStep& step);
 
 // Every surface of the steps prepared for its kind and, when `inputOff`, its input off.
 void prepareAll(const std::vector<RubStep>& steps, bool inputOff = true);
+
+// One shared rub tool, many surfaces (a peeler over each vegetable in turn, a comb over each
+// strand): a surface whose object has waited switched off is handed to the tool. Its display
+// (`SpriteCard`) and picture (`ScratchSurfaceSprite`) are written before its object is switched
+// on, since the manager wires itself when first active; the tool's `PaintManager` and
+// `eraseProgress` become the surface's; `prepareDelay` seconds later (a painter clears its mask
+// on its first frame) the surface is prepared for `kind` with its input off, until the tool's
+// press switches it on.
+struct HandOver {
+  engine::Ref<RubsheetManager> manager;
+  engine::Ref<EraseProgress> reader;
+  engine::Ref<engine::SpriteRenderer> picture;  // the display; its sprite is the surface picture
+  SurfaceKind kind = SurfaceKind::ScrubOff;
+  float prepareDelay = 0.25f;
+};
+void handOver(PaintDragNew& tool, const HandOver& surface, engine::Object* owner);
+// The tool works on `manager` and `reader` from now on (nothing else changes).
+void swapSurface(PaintDragNew& tool, const engine::Ref<RubsheetManager>& manager,
+                 const engine::Ref<EraseProgress>& reader);
+// A tool that finished a surface takes presses again: its collider on, draggable, going home
+// on release, and its completion flags (`isDone`, `canCallComplete`, `isProgDone`) cleared.
+// Every poll an earlier press started measures again from now on, so the surface it now holds
+// must not be one that can reach its limit unattended (give it a spare that is cleared, input
+// off, away from where the tool is used).
+void rearm(PaintDragNew& tool);
 
 // A level's rub steps as a table, run in order by the level's step methods.
 class RubSteps {
