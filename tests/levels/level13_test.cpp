@@ -201,7 +201,10 @@ TEST_F(ToiletPlay, SevenStepsByPointerToTheCompletePanelWithThreeStars) {
   EXPECT_EQ(listeningSurfacesAt(tipOf(water)), std::vector<std::string>{}) << "resting tip";
   rub(
       water, {kBasin, kRim}, [&] { return stepDone(1); },
-      [&] { EXPECT_TRUE(level->WaterShower->activeSelf()) << "water runs while held"; });
+      [&] {
+        EXPECT_TRUE(level->WaterShower->activeSelf()) << "water runs while held";
+        play->shot("issue29-level13-water");
+      });
   ASSERT_TRUE(stepDone(1)) << water->eraseProgress->GiveProgress();
   EXPECT_FALSE(level->WaterShower->activeSelf());
 
@@ -244,7 +247,10 @@ TEST_F(ToiletPlay, SevenStepsByPointerToTheCompletePanelWithThreeStars) {
   EXPECT_EQ(listeningSurfacesAt(tipOf(soap)), std::vector<std::string>{}) << "resting tip";
   rub(
       soap, {kTank, kRim, kBase}, [&] { return stepDone(4); },
-      [&] { EXPECT_TRUE(level->SoapShower->activeSelf()); });
+      [&] {
+        EXPECT_TRUE(level->SoapShower->activeSelf());
+        play->shot("issue29-level13-soap");
+      });
   ASSERT_TRUE(stepDone(4)) << soap->eraseProgress->GiveProgress();
 
   // 7: the vacuum onto the puddle.
