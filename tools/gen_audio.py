@@ -537,6 +537,40 @@ def sfx_candy_loop(rng):
     return finish_loop(x, -9.0)
 
 
+def sfx_bin_drop(rng):
+    """Rubbish dropping into a plastic bin: a soft hollow thud with a short rattle."""
+    n = ns(0.3)
+    thud = osc(n, 190.0, ((1.0, 1.0), (1.9, 0.35), (3.1, 0.12)), perc_env(n, 0.002, 0.06),
+               freq_end=120.0, glide=0.08)
+    warm = 1024
+    rattle = filtered(noise(n + warm, rng), "bandpass", lambda u: 1800.0, q=2.0, warm=warm)
+    renv = perc_env(n, 0.001, 0.025)
+    x = [a + 0.35 * b * e for a, b, e in zip(thud, rattle, renv)]
+    return finish(x, -5.0, 0.002, 0.02)
+
+
+def sfx_key_pull(rng):
+    """A keycap popped off its switch: a bright plastic snap rising in pitch."""
+    n = ns(0.12)
+    snap = osc(n, 900.0, ((1.0, 1.0), (2.4, 0.3)), perc_env(n, 0.001, 0.018),
+               freq_end=1700.0, glide=0.04)
+    warm = 512
+    tick = filtered(noise(n + warm, rng), "highpass", lambda u: 3500.0, warm=warm)
+    tenv = perc_env(n, 0.0005, 0.006)
+    return finish([a + 0.4 * b * e for a, b, e in zip(snap, tick, tenv)], -7.0, 0.001, 0.01)
+
+
+def sfx_key_click(rng):
+    """A keycap pressed back onto its switch: a short low click and a tiny knock."""
+    n = ns(0.08)
+    knock = osc(n, 520.0, ((1.0, 1.0), (2.7, 0.25)), perc_env(n, 0.001, 0.012),
+                freq_end=380.0, glide=0.02)
+    warm = 512
+    tick = filtered(noise(n + warm, rng), "bandpass", lambda u: 2600.0, q=1.5, warm=warm)
+    tenv = perc_env(n, 0.0005, 0.005)
+    return finish([a + 0.5 * b * e for a, b, e in zip(knock, tick, tenv)], -8.0, 0.001, 0.01)
+
+
 EFFECTS = [
     ("tick.wav", sfx_tick, 101),
     ("place.wav", sfx_place, 102),
@@ -557,6 +591,9 @@ EFFECTS = [
     ("twist.wav", sfx_twist, 117),
     ("candy_loop.wav", sfx_candy_loop, 118),
     ("hum_loop.wav", sfx_hum_loop, 119),
+    ("bin_drop.wav", sfx_bin_drop, 120),
+    ("key_pull.wav", sfx_key_pull, 121),
+    ("key_click.wav", sfx_key_click, 122),
 ]
 
 

@@ -206,6 +206,24 @@ def art_logo():
     return svg(400, 400, body)
 
 
+def art_switch(on):
+    base = c.GRASS if on else c.STEEL
+    hi, mid, sh, ol = c.tints(base)
+    kx = 150 if on else 70
+    return svg(220, 120, [rect(6, 14, 208, 98, 49, fill=sh, stroke=ol, stroke_width=5),
+                          rect(6, 8, 208, 98, 49, fill=mid, stroke=ol, stroke_width=5),
+                          rect(40, 18, 140, 12, 6, fill=hi),
+                          circle(kx, 60, 40, fill=c.GLYPH_SHADE, stroke=INK, stroke_width=5),
+                          circle(kx, 55, 34, fill=WHITE)])
+
+
+def art_slider_knob():
+    hi, mid, sh, ol = c.tints(c.MINT)
+    return svg(100, 100, [circle(50, 54, 42, fill=sh, stroke=INK, stroke_width=5),
+                          circle(50, 48, 42, fill=WHITE, stroke=INK, stroke_width=5),
+                          circle(50, 48, 18, fill=mid)])
+
+
 HEART_HOLE = ("M500,820 C330,700 180,590 180,420 C180,290 270,200 380,200 C440,200 480,235 500,280 "
               "C520,235 560,200 620,200 C730,200 820,290 820,420 C820,590 670,700 500,820 Z")
 
@@ -257,6 +275,9 @@ ART = [
     ("bar_track.svg", art_bar_track),
     ("bar_fill.svg", art_bar_fill),
     ("logo.svg", art_logo),
+    ("switch_on.svg", lambda: art_switch(True)),
+    ("switch_off.svg", lambda: art_switch(False)),
+    ("slider_knob.svg", art_slider_knob),
     ("wipe_circle.svg", lambda: art_wipe("circle")),
     ("wipe_heart.svg", lambda: art_wipe("heart")),
     ("wipe_star.svg", lambda: art_wipe("star")),

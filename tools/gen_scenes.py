@@ -64,12 +64,50 @@ def button(id_, art, caption, method, pos, size=(420, 160), anchor=(0.5, 0.5), p
                      {"type": "Button", "onClick": bind(method, target)}], kids, active=active)
 
 
-def popup(id_, title, body_children, height=1000, y=40):
+# The medium rectangle (750 x 625 at the top centre) shows with most pop-ups and panels, and the
+# banner runs along the bottom: those pop-ups sit between the two, at most 1040 high.
+UNDER_MREC = -250
+
+
+def popup(id_, title, body_children, height=1000, y=UNDER_MREC, extra=()):
     """A pop-up: a dark backdrop that blocks the world, and its body (scaled in and out)."""
     body = obj(id_ + "PopUp", [rect((0.5, 0.5), None, (0.5, 0.5), (0, y), (900, height)),
-                               image(COMMON + "panel.svg")],
+                               image(COMMON + "panel.svg")] + list(extra),
                [label(id_ + "Title", title, (0, height / 2 - 130), (780, 120), 72)] + list(body_children))
     return obj(id_ + "Panel", [stretch(), image(color="#1E2030B0")], [body], active=False)
+
+
+SETTINGS_ART = "art/menu/"
+
+
+def setting_label(id_, caption_, icon, y):
+    """The left part of a settings row: its icon and its name."""
+    return [obj(id_ + "Icon", [rect((0.5, 0.5), None, (0.5, 0.5), (-330, y), (96, 96)),
+                               image(COMMON + icon, raycast=False, preserveAspect=True)]),
+            obj(id_ + "Name", [rect((0.5, 0.5), None, (0, 0.5), (-260, y), (330, 100)),
+                               text(caption_, 52, True, INK, 0)])]
+
+
+def switch_row(id_, caption_, icon, method, y, target=None):
+    """A settings row with an on/off switch: the switch is a button with an "on" and an "off"
+    picture, exactly one of them shown."""
+    target = target or "pausePopUp#PauseManager"
+    sw = obj(id_ + "Switch", [rect((0.5, 0.5), None, (0.5, 0.5), (250, y), (220, 120)), image(color="#FFFFFF00"),
+                              {"type": "Button", "onClick": [{"target": target, "method": method}]}], [
+        obj(id_ + "On", [stretch(), image(SETTINGS_ART + "switch_on.svg", raycast=False)]),
+        obj(id_ + "Off", [stretch(), image(SETTINGS_ART + "switch_off.svg", raycast=False)], active=False)])
+    return obj(id_, [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))], setting_label(id_, caption_, icon, y) + [sw])
+
+
+def links(id_, target, y):
+    """The privacy-policy and terms links under a settings screen."""
+    def link(name, caption_, method, x):
+        return obj(id_ + name, [rect((0.5, 0.5), None, (0.5, 0.5), (x, y), (360, 130)), image(color="#FFFFFF00"),
+                                {"type": "Button", "onClick": [{"target": target, "method": method}]}], [
+            obj(id_ + name + "Text", [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)),
+                                      text(caption_, 44, False, "#5D9CEC")])])
+    return obj(id_ + "Links", [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))],
+               [link("Privacy", "Privacy policy", "PrivacyPolicy", -190), link("Terms", "Terms of use", "TermsAndCondition", 190)])
 
 
 def canvas(id_, order, children, raycaster=True, active=True):
@@ -84,6 +122,24 @@ def audio_source(id_, output="sfx", clip=None, loop=False):
     if clip:
         c["clip"] = clip
     return obj(id_, [c])
+
+
+STAR_SPOTS = [(-215, 215, 160), (0, 250, 190), (215, 215, 160)]  # x, y, size on the complete panel
+
+
+def confetti():
+    def emitter(id_, pos, direction, spread, speed, colour, count, lifetime=(1.8, 2.6)):
+        return obj(id_, [{"type": "ParticleSystem", "sprite": COMMON + "confetti.svg", "sortingOrder": 500,
+                          "sortingLayer": "Top", "looping": False, "playOnAwake": True, "duration": 1.0,
+                          "burstCount": count, "emissionRate": 0, "startLifetime": list(lifetime),
+                          "startSpeed": list(speed), "startSize": [0.18, 0.3], "direction": direction,
+                          "spreadAngle": spread, "gravity": 5, "startColor": colour,
+                          "endColor": colour + "00", "maxParticles": count}], position=list(pos) + [10])
+    tops = [emitter("confettiTop%d" % k, (x, 5.3), 270, 120, (1, 3), colour, 14, (2.2, 3.0))
+            for k, (x, colour) in enumerate(((-2.1, "#4FC1E9"), (-0.7, "#48CFAD"), (0.7, "#AC92EC"), (2.1, "#8CC152")))]
+    return obj("confetti", [], [
+        emitter("confettiLeft", (-2.9, -5.2), 66, 40, (7, 13), "#FFCE54", 45),
+        emitter("confettiRight", (2.9, -5.2), 114, 40, (7, 13), "#EC87C0", 45)] + tops, active=False)
 
 
 def game_scene():
@@ -113,9 +169,18 @@ def game_scene():
             button("skipWatch", "button_green.svg", "Skip", "Skip", (0, -150), icon="icon_ad.svg"),
             close("CloseSkip")]),
         popup("pause", "Paused", [
-            button("pauseResume", "button_green.svg", "Resume", "ClosePause", (0, 60), icon="icon_next.svg"),
-            button("pauseHome", "button_blue.svg", "Home", "HomeFromPause", (0, -160), icon="icon_home.svg"),
-            close("ClosePause")]),
+            switch_row("pauseSound", "Sound", "icon_sound.svg", "SoundPressed", 250),
+            switch_row("pauseMusic", "Music", "icon_music.svg", "MusicPressed", 115),
+            switch_row("pauseVibration", "Vibration", "icon_vibration.svg", "VibrationPressed", -20),
+            button("pauseResume", "button_green.svg", "Resume", "ClosePause", (-190, -190), (360, 150), font=46,
+                   icon="icon_next.svg"),
+            button("pauseHome", "button_blue.svg", "Home", "HomeFromPause", (190, -190), (360, 150), font=46,
+                   icon="icon_home.svg"),
+            links("pause", "pausePopUp#PauseManager", -360),
+            close("ClosePause")], height=1040,
+            extra=[{"type": "PauseManager", "soundBtn": "pauseSoundOn", "soundBtnOff": "pauseSoundOff",
+                    "musicBtn": "pauseMusicOn", "musicBtnOff": "pauseMusicOff",
+                    "vibrationBtn": "pauseVibrationOn", "vibrationBtnOff": "pauseVibrationOff"}]),
         popup("timer", "Need more time?", [
             label("timerMsg", "Watch a short video for 30 more seconds.", (0, 120), (760, 220), 48, False),
             button("timerWatch", "button_green.svg", "+30 s", "AddMoreTimer", (0, -150), icon="icon_ad.svg"),
@@ -125,9 +190,9 @@ def game_scene():
             button("hintWatch", "button_green.svg", "Show me", "Hint", (0, -150), icon="icon_ad.svg"),
             close("CloseHint")]),
         popup("hintReward", "Hint", [
-            obj("hintPicture", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -40), (700, 700)),
+            obj("hintPicture", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -70), (660, 660)),
                                 image(None, raycast=False, preserveAspect=True)]),
-            close("CloseHintReward")], height=1100),
+            close("CloseHintReward")], height=1040),
         popup("revive", "Time's up!", [
             label("reviveMsg", "Watch a short video for 60 more seconds.", (0, 150), (760, 220), 48, False),
             button("reviveWatch", "button_green.svg", None, "Revive", (0, -60), (520, 170),
@@ -135,38 +200,54 @@ def game_scene():
                                                 text("Revive (5)", 56, True, WHITE)])]),
             button("reviveNo", "button_blue.svg", "No thanks", "DeclineRevive", (0, -270), (420, 140), font=46)]),
         popup("rateUs", "Enjoying Spruce?", [
-            label("rateMsg", "Tell us how we are doing!", (0, 80), (760, 200), 50, False),
-            close("CloseRateUs")]),
+            label("rateMsg", "Tell us how we are doing!", (0, 200), (760, 140), 50, False),
+            obj("rateStars", [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))], [
+                obj("rateStar%d" % k, [rect((0.5, 0.5), None, (0.5, 0.5), ((k - 2) * 160, -20), (150, 150)),
+                                       image(COMMON + "star_empty.svg"),
+                                       {"type": "Button", "onClick": [
+                                           {"target": "rateUsPopUp#RatingScript", "method": "OnStarClick", "arg": k},
+                                           {"target": "rateUsPopUp#RatingScript", "method": "AnimateStar", "arg": k}]}])
+                for k in range(5)]),
+            label("rateTap", "Tap a star to rate", (0, -220), (760, 100), 44, False),
+            obj("rateReview", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (10, 10))], active=False),
+            button("CloseRateUsX", "button_round.svg", None, "CloseRateUs", (-30, -30), (120, 120), (1, 1), (0.5, 0.5),
+                   icon="icon_close.svg", target="rateUsPopUp#RatingScript")],
+            extra=[{"type": "RatingScript", "stars": ["rateStar%d#Image" % k for k in range(5)],
+                    "starsToOff": ["rateTap", "CloseRateUsX"], "filledStar": COMMON + "star_full.svg",
+                    "unfilledStar": COMMON + "star_empty.svg", "RateUsManager": "rateReview"}], y=40),
     ])
 
     stars = [obj("star%d" % i, [rect((0.5, 0.5), None, (0.5, 0.5), (x, y), (s, s)),
                                 image(COMMON + "star_full.svg", raycast=False)], active=False)
-             for i, (x, y, s) in enumerate([(-230, 300, 190), (0, 350, 230), (230, 300, 190)])]
+             for i, (x, y, s) in enumerate(STAR_SPOTS)]
     star_slots = [obj("starSlot%d" % i, [rect((0.5, 0.5), None, (0.5, 0.5), (x, y), (s, s)),
                                          image(COMMON + "star_empty.svg", raycast=False)])
-                  for i, (x, y, s) in enumerate([(-230, 300, 190), (0, 350, 230), (230, 300, 190)])]
-    titles = [label("title%d" % i, t, (0, 560), (800, 140), 88, active=False)
+                  for i, (x, y, s) in enumerate(STAR_SPOTS)]
+    # The title sits below the panel's highlight strip (its top 90 units).
+    titles = [label("title%d" % i, t, (0, 395), (800, 130), 84, active=False)
               for i, t in enumerate(["Done!", "Great!", "Perfect!"])]
     complete = obj("completePanel", [stretch(), image(color="#1E2030B0")], [
-        obj("completeBody", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (900, 1300)), image(COMMON + "panel.svg")],
+        obj("completeBody", [rect((0.5, 0.5), None, (0.5, 0.5), (0, UNDER_MREC), (900, 1060)),
+                             image(COMMON + "panel.svg")],
             star_slots + stars + titles + [
-                obj("completeImg", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -40), (420, 420)),
+                obj("completeImg", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -15), (280, 280)),
                                     image(None, raycast=False, preserveAspect=True)]),
-                button("nextBtn", "button_green.svg", "Next", "Next", (0, -370), (460, 160), icon="icon_next.svg"),
-                button("restartBtn", "button_round.svg", None, "RestartFromComplete", (-230, -520), (140, 140),
+                button("nextBtn", "button_green.svg", "Next", "Next", (0, -250), (460, 150), icon="icon_next.svg"),
+                button("restartBtn", "button_round.svg", None, "RestartFromComplete", (-300, -390), (140, 140),
                        icon="icon_restart.svg"),
-                button("homeBtn", "button_round.svg", None, "HomeFromComplete", (230, -520), (140, 140),
+                button("homeBtn", "button_round.svg", None, "HomeFromComplete", (300, -390), (140, 140),
                        icon="icon_home.svg"),
             ]),
     ], active=False)
     fail = obj("failPanel", [stretch(), image(color="#1E2030B0")], [
-        obj("failBody", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (900, 1100)), image(COMMON + "panel.svg")], [
-            label("failTitle", "Out of time", (0, 400), (800, 140), 80),
-            obj("failImg", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 60), (380, 380)),
+        obj("failBody", [rect((0.5, 0.5), None, (0.5, 0.5), (0, UNDER_MREC), (900, 1040)),
+                         image(COMMON + "panel.svg")], [
+            label("failTitle", "Out of time", (0, 385), (800, 130), 80),
+            obj("failImg", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 90), (320, 320)),
                             image(None, raycast=False, preserveAspect=True)]),
-            button("failRestart", "button_green.svg", "Try again", "RestartFromFail", (0, -250), (460, 160),
-                   icon="icon_restart.svg"),
-            button("failHome", "button_round.svg", None, "HomeFromFail", (0, -440), (140, 140), icon="icon_home.svg"),
+            button("failRestart", "button_green.svg", "Try again", "RestartFromFail", (0, -190), (460, 160),
+                   icon="icon_restart.svg", font=46),
+            button("failHome", "button_round.svg", None, "HomeFromFail", (0, -380), (140, 140), icon="icon_home.svg"),
         ]),
     ], active=False)
     results = canvas("results", 30, [complete, fail])
@@ -174,8 +255,10 @@ def game_scene():
     clips = ["audio/tick.wav", "audio/fail.wav", "audio/panel.wav", "audio/pop.wav", "audio/complete.wav",
              "audio/heart.wav"]
     world = [
+        # The win confetti: two cannons at the bottom corners and a fall from the top edge,
+        # riding with the camera, so it spreads over the whole view.
         obj("camera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#FFF4E6"}],
-            tag="MainCamera", position=[0, 0, -10]),
+            [confetti()], tag="MainCamera", position=[0, 0, -10]),
         obj("gameManager", [{
             "type": "GameManager", "mainCamera": "camera", "TimerTxt": "timerText",
             "CompletionHeart": "Prefabs/CompletionHeart", "shineParticle": "shine",
@@ -197,12 +280,6 @@ def game_scene():
         obj("vibration", [{"type": "VibrationManager"}]),
         obj("cameraZoom", [{"type": "CameraZooming"}]),
         obj("firstTouch", [{"type": "EnableMainBtns"}]),
-        obj("confetti", [{"type": "ParticleSystem", "sprite": COMMON + "confetti.svg", "sortingOrder": 500,
-                          "sortingLayer": "Top", "looping": False, "playOnAwake": True, "duration": 1.0,
-                          "burstCount": 80, "emissionRate": 0, "startLifetime": [1.6, 2.4],
-                          "startSpeed": [4, 8], "startSize": [0.18, 0.3], "direction": 90, "spreadAngle": 70,
-                          "gravity": 6, "startColor": "#FFCE54", "endColor": "#EC87C000", "maxParticles": 120}],
-            active=False, position=[0, -2, 0]),
         obj("shine", [{"type": "ParticleSystem", "sprite": COMMON + "sparkle.svg", "sortingOrder": 400,
                        "sortingLayer": "Top", "looping": False, "playOnAwake": False, "duration": 0.5,
                        "burstCount": 14, "emissionRate": 0, "startLifetime": [0.5, 0.9], "startSpeed": [1, 2.5],
@@ -258,6 +335,7 @@ def persistent():
                           "changeInterval": 0.25}], [coffee_break()]),
         obj("adsIds", [{"type": "AdsIds", "InterNetPopUp": "interNetPopUp"}], [offline_notice()]),
         obj("remoteManager", [{"type": "RemoteManager"}]),
+        obj("toast", [{"type": "ToastManager"}]),
         loading_overlay(),
     ])]}
 
@@ -313,6 +391,25 @@ def loading_bar(id_, pos, width=800):
                            image(MENU + "bar_fill.svg", raycast=False)])])
 
 
+def volume_row(id_, icon, y):
+    """A volume slider from -80 dB (silent) to 0 dB, with its icon. The slider takes presses on a
+    band taller than its track, so a finger finds it."""
+    method = "SetMusicVolume" if "Music" in id_ else "SetSfxVolume"
+    return obj(id_, [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))], [
+        obj(id_ + "Icon", [rect((0.5, 0.5), None, (0.5, 0.5), (-330, y), (96, 96)),
+                           image(COMMON + icon, raycast=False, preserveAspect=True)]),
+        obj(id_ + "Bar", [rect((0.5, 0.5), None, (0.5, 0.5), (60, y), (560, 140)), image(color="#FFFFFF00"),
+                          {"type": "Slider", "minValue": -80, "maxValue": 0, "fillRect": id_ + "BarFill#RectTransform",
+                           "handleRect": id_ + "BarKnob#RectTransform",
+                           "onValueChanged": [{"target": "settingsPopUp#SettingsManager", "method": method}]}], [
+            obj(id_ + "BarTrack", [rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, 0), (0, 60)),
+                                   image(MENU + "bar_track.svg", raycast=False)], [
+                obj(id_ + "BarFill", [rect((0, 0), (0, 1), (0, 0.5), (0, 0), (0, 0)),
+                                      image(MENU + "bar_fill.svg", raycast=False)])]),
+            obj(id_ + "BarKnob", [rect((1, 0.5), None, (0.5, 0.5), (0, 0), (96, 96)),
+                                  image(MENU + "slider_knob.svg", raycast=False)])])])
+
+
 def loading_overlay():
     """The loading screen and the shape wipe: canvases over everything, alive for the whole run."""
     screen = canvas("loadingCanvas", 100, [
@@ -365,7 +462,7 @@ CARD = 300          # thumbnail side
 CELL_W, CELL_H = 350, 490
 GRID_TOP = 70       # room above the first row for the badges
 VIEW_TOP = 300      # the top bar's height
-POPUP_Y = 420       # menu pop-ups' centre above the screen's middle
+POPUP_Y = UNDER_MREC  # menu pop-ups' centre: under the medium rectangle that shows with them
 
 
 def card_x(col):
@@ -447,11 +544,20 @@ def menu_scene():
                   active=False),
     ])
 
-    # The pop-ups sit in the upper part of the screen: the medium rectangle shows with them.
+    # The pop-ups sit under the medium rectangle, which shows with them at the top centre.
     popups = canvas("menuPopups", 20, [
         popup("settings", "Settings", [
-            label("settingsMsg", "Sound, music and vibration", (0, 60), (760, 200), 48, False),
-            close_button("SettingsState")], height=700, y=POPUP_Y),
+            volume_row("settingsMusic", "icon_music.svg", 150),
+            volume_row("settingsSound", "icon_sound.svg", 10),
+            obj("settingsVibration", [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))],
+                setting_label("settingsVibration", "Vibration", "icon_vibration.svg", -130) + [
+                ui_button("settingsVibrationSwitch", SETTINGS_ART + "switch_on.svg", "VibrationPressed", (250, -130),
+                          (220, 120), target="settingsPopUp#SettingsManager")]),
+            links("settings", "settingsPopUp#SettingsManager", -300),
+            close_button("SettingsState")], height=900, y=POPUP_Y,
+            extra=[{"type": "SettingsManager", "musicBar": "settingsMusicBar#Slider",
+                    "soundBar": "settingsSoundBar#Slider", "vibrationBtn": "settingsVibrationSwitch#Button",
+                    "vibrationOn": SETTINGS_ART + "switch_on.svg", "vibrationOff": SETTINGS_ART + "switch_off.svg"}]),
         popup("moreCoins", "More stars", [
             picture("moreCoinsStar", COMMON + "star_full.svg", (0, 140), (220, 220)),
             label("moreCoinsMsg", "Watch a short video for 5 stars.", (0, -50), (760, 120), 48, False),

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
 #include "game/core/SaveSystem.h"
@@ -78,8 +79,15 @@ class LevelPlay {
         << "the scripted play took " << now() - start << " s";
   }
 
-  // The restart button of the complete panel, tapped like a finger would.
-  void tapRestartOnCompletePanel() { game->tapScreen({540 - 230, 960 + 520}); }
+  // A button on the screen, tapped like a finger would at its middle.
+  void tapUi(const std::string& name) {
+    engine::GameObject* g = find(name);
+    ASSERT_TRUE(g) << name << " is not on the screen";
+    engine::Rect r = g->getComponent<engine::RectTransform>()->canvasBounds();
+    game->tapScreen(engine::RectTransform::canvasToReference({r.x + r.w / 2, r.y + r.h / 2}));
+  }
+  // The restart button of the complete panel.
+  void tapRestartOnCompletePanel() { tapUi("restartBtn"); }
 
   std::string shot(const std::string& name) {
     std::string p = shotPath(name);

@@ -3,6 +3,10 @@
 // finish once the floor is clean.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/data/Files.h"
@@ -10,9 +14,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "game/core/BasicDrag.h"
+#include "game/core/SaveSystem.h"
 #include "game/levels/level01/Level1.h"
 #include "game/levels/level01/Lvl1DetectBin.h"
 #include "game/levels/level01/Lvl1DetectDustbinTarget.h"
@@ -40,6 +47,18 @@ class Level1Play : public ::testing::Test {
     level = play->level<Level1>();
     ASSERT_TRUE(level) << "slot 0 plays Level1";
     play->game->stepSeconds(0.7);  // the start routine's frame and wait
+  }
+  // A later play with the age gate accepted, so the mediation SDK serves rewarded ads.
+  void startWithAds() {
+    play = std::make_unique<test::LevelPlay>(0, [] {
+      Prefs::setInt("Level1Tut", 1);
+      Prefs::setInt("isAgeConsentGiven", 1);
+      AdsManager::instance->LoadAds();
+    });
+    ASSERT_TRUE(play->booted) << play->game->bootError();
+    level = play->level<Level1>();
+    ASSERT_TRUE(level);
+    play->game->stepSeconds(0.7);
   }
   Vec3 at(const Ref<Transform>& t) { return t->position(); }
   bool handShown() { return level->Hand->gameObject().activeInHierarchy(); }
@@ -306,16 +325,7 @@ TEST_F(Level1Play, TheBrushRefusesToWorkUntilTheGarbageIsGone) {
 }
 
 TEST_F(Level1Play, ARevivePaidByARewardedAdGivesTimeAndTheLevelEndsWithTwoStars) {
-  // The age gate was accepted, so the mediation SDK serves the rewarded ad.
-  play = std::make_unique<test::LevelPlay>(0, [] {
-    Prefs::setInt("Level1Tut", 1);
-    Prefs::setInt("isAgeConsentGiven", 1);
-    AdsManager::instance->LoadAds();
-  });
-  ASSERT_TRUE(play->booted) << play->game->bootError();
-  level = play->level<Level1>();
-  ASSERT_TRUE(level);
-  play->game->stepSeconds(0.7);
+  startWithAds();
   GameManager* gm = play->gm();
   placeBothDustbins();  // the first touch starts the timer
   ASSERT_TRUE(play->stepUntil([&] { return play->find("revivePopUp") != nullptr; }, 125))
@@ -323,10 +333,7 @@ TEST_F(Level1Play, ARevivePaidByARewardedAdGivesTimeAndTheLevelEndsWithTwoStars)
   EXPECT_EQ(gm->timeLeft, 0);
   play->game->stepSeconds(0.6);  // the pop-up has grown
   play->shot("level01-revive-offer");
-  GameObject* watch = play->find("reviveWatch");
-  ASSERT_TRUE(watch);
-  Rect r = watch->getComponent<RectTransform>()->canvasBounds();
-  play->game->tapScreen(RectTransform::canvasToReference({r.x + r.w / 2, r.y + r.h / 2}));
+  play->tapUi("reviveWatch");
   ASSERT_TRUE(play->stepUntil([] { return sdk::ServiceQueue::get().fullScreenShowing(); }, 1));
   play->shot("level01-revive-ad");
   ASSERT_TRUE(play->stepUntil([&] { return gm->timeLeft > 0; }, 5)) << "the reward arrives";
@@ -355,6 +362,114 @@ TEST_F(Level1Play, ARevivePaidByARewardedAdGivesTimeAndTheLevelEndsWithTwoStars)
     EXPECT_NE(log->find(line), std::string::npos) << line;
   EXPECT_NE(log->find(R"("call":"ad","action":"Show","type":"RewardedVideo","network":"MAX")"),
             std::string::npos);
+}
+
+// The pause and hint pop-ups in a play, by pointer input alone.
+class Level1PopUps : public Level1Play {
+ protected:
+  // Taps a button that must be large enough for a finger.
+  void tapUi(const std::string& name) {
+    GameObject* g = play->find(name);
+    ASSERT_TRUE(g) << name << " is not on the screen";
+    Rect r = g->getComponent<RectTransform>()->canvasBounds();
+    EXPECT_GE(std::min(r.w, r.h), 120.0f) << name << " is large enough for a finger";
+    play->tapUi(name);
+    play->game->step();
+  }
+  static float mixer(const char* group) {
+    float db = 999;
+    AudioMixer::main()->getFloat(group, db);
+    return db;
+  }
+};
+
+TEST_F(Level1PopUps, MusicOffInThePauseAHintBoughtWithAnAdAndTheEndWithTwoStars) {
+  startWithAds();
+  GameManager* gm = play->gm();
+  placeBothDustbins();  // the first touch shows the HUD's buttons
+
+  // Pause, music off, resume.
+  tapUi("pauseBtn");
+  play->game->stepSeconds(0.6);
+  EXPECT_TRUE(gm->isPaused);
+  EXPECT_TRUE(play->find("pauseMusicOn") && !play->find("pauseMusicOff"));
+  tapUi("pauseMusicSwitch");
+  EXPECT_EQ(Prefs::getInt("Music", 1), 0);
+  EXPECT_FLOAT_EQ(Prefs::getFloat("MusicVolume", 0), -80);
+  EXPECT_TRUE(play->find("pauseMusicOff") && !play->find("pauseMusicOn"));
+  play->shot("issue22-pause");
+  tapUi("pauseResume");
+  play->game->stepSeconds(0.6);
+  EXPECT_FALSE(play->find("pausePanel"));
+  EXPECT_FALSE(gm->isPaused);
+  EXPECT_FLOAT_EQ(mixer("music"), -80) << "the music stays off after the pause";
+  EXPECT_FLOAT_EQ(mixer("sfx"), 0);
+
+  // The hint: offered, paid with a rewarded ad, its picture shown.
+  int hint = gm->HintNumber;
+  ASSERT_GE(hint, 0);
+  ASSERT_LT(hint, int(level->HintSprites.size()));
+  tapUi("hintBtn");
+  play->game->stepSeconds(0.6);
+  ASSERT_TRUE(play->find("hintPopUp"));
+  tapUi("hintWatch");
+  ASSERT_TRUE(play->stepUntil([] { return sdk::ServiceQueue::get().fullScreenShowing(); }, 1));
+  ASSERT_TRUE(play->stepUntil([&] { return play->find("hintRewardPanel") != nullptr; }, 8))
+      << "the picture opens after the reward";
+  play->game->stepSeconds(0.6);
+  EXPECT_FALSE(play->find("hintAd")) << "the ad marker is off";
+  EXPECT_TRUE(SaveSystem::Instance->DataFields.totalLevels[0].hintGiven);
+  EXPECT_EQ(play->find("hintPicture")->getComponent<Image>()->sprite,
+            level->HintSprites[size_t(hint)]);
+  play->shot("issue22-hint");
+  tapUi("CloseHintRewardX");
+  play->game->stepSeconds(0.6);
+  EXPECT_FALSE(gm->isPaused);
+
+  // The rest of the level, to the complete panel with two stars.
+  for (size_t i = 0; i < level->AllItemDrags.size(); ++i) {
+    throwItem(i);
+    ASSERT_TRUE(level->AllItemDetectors[i]->isPlaced) << "item " << i;
+  }
+  play->game->stepSeconds(0.8);
+  scrubFloor();
+  ASSERT_TRUE(play->stepUntil([&] { return level->levelCompleteRan(); }, 5));
+  play->game->stepSeconds(0.5);
+  play->shot("issue22-confetti");
+  ASSERT_TRUE(play->stepUntil([&] { return play->find("completePanel") != nullptr; }, 4));
+  play->game->stepSeconds(0.6);
+  EXPECT_EQ(SaveSystem::Instance->DataFields.totalLevels[0].starsAchieved, 2);
+  EXPECT_TRUE(play->find("star1") && !play->find("star2"));
+  EXPECT_TRUE(play->find("title1") && !play->find("title2"));
+  play->shot("issue22-complete");
+  auto events = test::LevelPlay::designEvents("");
+  for (const char* e : {"Hint_Lvl1_Rew", "Garbage_Step3_Comp", "GarbageComplete"})
+    EXPECT_NE(std::find(events.begin(), events.end(), e), events.end()) << e;
+  EXPECT_FLOAT_EQ(mixer("music"), -80);
+}
+
+// The win confetti flies from both bottom corners and falls from the top edge: from its first
+// moments it is spread over the view, not one clump rising from the middle.
+TEST_F(Level1PopUps, TheWinConfettiSpreadsOverTheView) {
+  start(true);
+  GameObject* confetti = play->gm()->CompleteParticles.get();
+  ASSERT_TRUE(confetti);
+  confetti->setActive(true);
+  Vec3 eye = play->gm()->mainCamera->transform().position();
+  auto cellsTaken = [&] {  // of a 4 x 4 grid over the 5.6 x 10 view
+    std::set<int> cells;
+    for (ParticleSystem* ps : confetti->getComponentsInChildren<ParticleSystem>())
+      for (const Particle& p : ps->particles()) {
+        int cx = int(std::floor((p.position.x - eye.x + 2.8f) / 1.4f));
+        int cy = int(std::floor((p.position.y - eye.y + 5.0f) / 2.5f));
+        if (cx >= 0 && cx < 4 && cy >= 0 && cy < 4) cells.insert(cy * 4 + cx);
+      }
+    return cells.size();
+  };
+  play->game->stepSeconds(0.5);
+  EXPECT_GE(cellsTaken(), 11u) << "half a second in";
+  play->game->stepSeconds(0.5);
+  EXPECT_GE(cellsTaken(), 11u) << "a second in";
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(Level11Play, TwentyEightGlassesByPointerToTheCompletePanelWithThreeStars)
   // its own size.
   ASSERT_TRUE(play->stepUntil([&] { return play->find("completePanel") != nullptr; }, 3));
   play->game->stepSeconds(0.8);
-  play->game->tapScreen({540 + 230, 960 + 520});
+  play->tapUi("homeBtn");
   ASSERT_TRUE(
       play->stepUntil([&] { return play->game->world().activeScene() == 1 && Camera::main(); }, 8));
   EXPECT_FLOAT_EQ(Camera::main()->orthographicSize, 5.0f);

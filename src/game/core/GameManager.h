@@ -202,6 +202,9 @@ class GameManager : public engine::Component {
   static constexpr double kGrantDelay = 1.0;      // a reward is granted 1 s after it arrives
   static constexpr double kSkipPanelDelay = 0.5;  // a granted skip's complete panel, after it
   void markHintBought();
+  // Puts the picture of hint `HintNumber` in the hint pop-up; a level without that picture
+  // leaves the pop-up empty (not an earlier hint's picture) and logs it.
+  void showHintPicture();
   void saveProgress();
   engine::RoutineHandle timerRoutine_;
   Ending ending_ = Ending::None;

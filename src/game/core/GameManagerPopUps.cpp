@@ -196,15 +196,23 @@ void GameManager::OpenHint() {
     HintState(true);
     return;
   }
-  if (Image* img = HintPlaceholder.get(); img && currentLevel) {
-    auto& hints = currentLevel->HintSprites;
-    if (HintNumber >= 0 && HintNumber < int(hints.size()))
-      img->sprite = hints[size_t(HintNumber)];
-    else
-      Log::error("Hint " + std::to_string(HintNumber) + " has no picture in this level");
-  }
+  showHintPicture();
   HintRewardState(true);
   setActive(HintBtnAd, false);
+}
+
+void GameManager::showHintPicture() {
+  Image* img = HintPlaceholder.get();
+  if (!img) return;
+  const LevelData* level = currentLevel.get();
+  if (level && HintNumber >= 0 && HintNumber < int(level->HintSprites.size()) &&
+      level->HintSprites[size_t(HintNumber)]) {
+    img->sprite = level->HintSprites[size_t(HintNumber)];
+    return;
+  }
+  img->sprite = nullptr;
+  Log::error("Hint " + std::to_string(HintNumber) + " has no picture in level " +
+             std::to_string(currentLevelNo) + "; the hint pop-up shows none");
 }
 
 }  // namespace spruce

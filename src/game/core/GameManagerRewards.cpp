@@ -143,10 +143,7 @@ void GameManager::HintReward1SecDelay() {
     sendRewardEvents(own);
     return;
   }
-  if (Image* img = HintPlaceholder.get(); img && currentLevel) {
-    auto& hints = currentLevel->HintSprites;
-    if (HintNumber >= 0 && HintNumber < int(hints.size())) img->sprite = hints[size_t(HintNumber)];
-  }
+  showHintPicture();
   markHintBought();
   HintState(false);
   setActive(HintBtnAd, false);

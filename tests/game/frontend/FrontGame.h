@@ -3,6 +3,7 @@
 // before the first frame, and the objects and texts the player would see.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,11 +24,17 @@ class FrontGame : public ::testing::Test {
     MenuManager::clock = nullptr;
     Splash::ageGateAsks = false;
   }
+  // The stand-in services' script (JSON) of the next boot.
+  void scriptServices(const std::string& json) {
+    servicesFile_ = scripts_.file("services.json");
+    std::ofstream(servicesFile_) << json;
+  }
   // Boots at `scene` (0 splash, 1 menu); the save system has its record but has not started.
   void boot(int scene, std::vector<std::string> extraAssets = {}) {
     AppOptions o;
     if (scene > 0) o.scene = scene;
     o.assets = std::move(extraAssets);
+    o.servicesFile = servicesFile_;
     game = std::make_unique<Game>(o);
     ASSERT_TRUE(game->boot()) << game->bootError();
   }
@@ -52,6 +59,8 @@ class FrontGame : public ::testing::Test {
     engine::Rect b = rt->canvasBounds();
     return engine::RectTransform::canvasToReference({b.x + b.w / 2, b.y + b.h / 2});
   }
+  TempDir scripts_;  // before the game, which reads from it
+  std::string servicesFile_;
   std::unique_ptr<Game> game;
 };
 

@@ -636,6 +636,7 @@ TEST_F(RubStepTableTest, ADoneToolGoesAwayByItsVariantAfterItsDelay) {
       {"a jump to x 10", kit::scratch::Away::JumpToX10, {10, -2}},
       {"a jump to x 15", kit::scratch::Away::JumpToX15, {15, -2}},
       {"a move down", kit::scratch::Away::DownToY15, {0, -15}},
+      {"left where it is, for its holder to carry off", kit::scratch::Away::Stays, {0.5f, -2}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -738,6 +739,32 @@ TEST_F(RubStepTest, HeldEffectsRunWhileHeldAndStopOnReleaseAndOnRetirement) {
     tool->OnMouseUpEvent.invoke();  // a release after the retirement changes nothing
     EXPECT_FALSE(rub.held->running());
   }
+}
+
+// A tool whose idle picture gives way to a held one, and whose tilt goes back to an angle of its
+// own rather than where the template left it.
+TEST_F(RubStepTest, AnIdlePictureHidesWhileHeldAndTheTiltGoesBackToItsOwnAngle) {
+  GameObject* idle = make("idle");
+  GameObject* held = make("held");
+  held->setActive(false);
+  tool->transform().setLocalRotationZ(30);
+  HeldEffects::Spec spec;
+  spec.shown = {held};
+  spec.hidden = {idle};
+  spec.tilted = &tool->transform();
+  spec.tiltZ = 15;
+  spec.tiltBackZ = 0;
+  auto fx = HeldEffects::attach(tool->OnMouseDownEvent, tool->OnMouseUpEvent, spec);
+  tool->OnMouseDownEvent.invoke();
+  stepSeconds(0.3);
+  EXPECT_FALSE(idle->activeSelf());
+  EXPECT_TRUE(held->activeSelf());
+  EXPECT_NEAR(tool->transform().localRotationZ(), 15, 1e-3);
+  tool->OnMouseUpEvent.invoke();
+  stepSeconds(0.3);
+  EXPECT_TRUE(idle->activeSelf());
+  EXPECT_FALSE(held->activeSelf());
+  EXPECT_NEAR(tool->transform().localRotationZ(), 0, 1e-3) << "its own angle, not 30";
 }
 
 TEST_F(RubStepTest, AWobbleSwingsAboutItsRestAndComesBackToIt) {

@@ -13,7 +13,7 @@ namespace spruce {
 HeldEffects::HeldEffects(Spec spec) : spec_(std::move(spec)) {
   // The resting state is what the template set, read before the first press changes it.
   if (SpriteRenderer* r = spec_.picture.get()) restPicture_ = r->sprite();
-  if (Transform* t = spec_.tilted.get()) restTiltZ_ = t->localRotationZ();
+  if (Transform* t = spec_.tilted.get()) restTiltZ_ = spec_.tiltBackZ.value_or(t->localRotationZ());
   if (Transform* t = spec_.turned.get()) restTurnZ_ = t->localRotationZ();
   if (SpriteRenderer* r = spec_.raised.get()) restOrder_ = r->sortingOrder;
 }
@@ -59,7 +59,8 @@ void HeldEffects::start() {
   }
   if (SpriteRenderer* r = spec_.raised.get()) r->sortingOrder = spec_.heldOrder;
   for (auto& o : spec_.shown) kit::setActive(o, true);
-  for (auto& r : spec_.hidden)
+  for (auto& o : spec_.hidden) kit::setActive(o, false);
+  for (auto& r : spec_.hiddenRenderers)
     if (SpriteRenderer* sr = r.get()) sr->setEnabled(false);
 }
 
@@ -87,7 +88,8 @@ void HeldEffects::stop() {
   }
   if (SpriteRenderer* r = spec_.raised.get()) r->sortingOrder = restOrder_;
   for (auto& o : spec_.shown) kit::setActive(o, false);
-  for (auto& r : spec_.hidden)
+  for (auto& o : spec_.hidden) kit::setActive(o, true);
+  for (auto& r : spec_.hiddenRenderers)
     if (SpriteRenderer* sr = r.get()) sr->setEnabled(true);
 }
 

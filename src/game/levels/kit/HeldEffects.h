@@ -1,9 +1,10 @@
 #pragma once
 // What a tool shows and plays while the player holds it: a swapped picture, particles, a looping
 // sound that fades in and out, a tilt, a wobble or a spin, a raised sorting order, objects
-// shown (a water jet, foam) and renderers hidden. Started by every press of the tool, stopped
-// by every release and when the tool is retired.
+// shown (a water jet, foam) and objects or renderers hidden. Started by every press of the tool,
+// stopped by every release and when the tool is retired.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Action.h"
@@ -45,8 +46,12 @@ class HeldEffects {
     engine::Ref<engine::SpriteRenderer> raised;
     int heldOrder = 100;
     std::vector<engine::Ref<engine::GameObject>> shown;
-    // Renderers switched off while held (a picture that another held one stands in for).
-    std::vector<engine::Ref<engine::SpriteRenderer>> hidden;
+    // Switched off while held (a tool's idle picture, when a held one is shown instead).
+    std::vector<engine::Ref<engine::GameObject>> hidden;
+    // The angle the tilt turns back to on release; its resting angle when unset.
+    std::optional<float> tiltBackZ;
+    // Renderers switched off while held, where their object must stay on (the tool's own picture).
+    std::vector<engine::Ref<engine::SpriteRenderer>> hiddenRenderers;
   };
 
   explicit HeldEffects(Spec spec);

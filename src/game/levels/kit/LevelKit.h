@@ -3,10 +3,12 @@
 // checked list access for indices that come from template data, hearts, the use-me-next shake,
 // coffee breaks, the once-per-install theme events and the lock of a placed item.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -161,6 +163,13 @@ template <class List>
 void requireSet(std::vector<std::string>& problems, std::string_view name, const List& list) {
   for (size_t i = 0; i < list.size(); ++i)
     if (!list[i]) problems.push_back(std::string(name) + "[" + std::to_string(i) + "] is not set");
+}
+
+// A problem "<name> is not set" for each named reference that is not set.
+inline void requireEach(std::vector<std::string>& problems,
+                        std::initializer_list<std::pair<const char*, bool>> refs) {
+  for (auto& [name, ok] : refs)
+    if (!ok) problems.push_back(std::string(name) + " is not set");
 }
 
 }  // namespace spruce::kit

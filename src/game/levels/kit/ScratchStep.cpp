@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "game/levels/kit/HeldEffects.h"
 #include "game/levels/kit/LevelKit.h"
+#include "game/scratch/EraseProgress.h"
 #include "game/scratch/PaintDragNew.h"
 #include "game/scratch/Rubsheet.h"
 #include "game/scratch/RubsheetInput.h"
@@ -29,13 +30,46 @@ bool completesInto(const PaintDragNew& tool, const Object* level, const std::str
   return false;
 }
 
-void fadeOut(const ScratchSurface& s, float seconds) {
-  kit::safely("surface fade", [&s, seconds] {
-    RubsheetManager* r = s.manager.get();
+void fadeCard(const Ref<RubsheetManager>& m, float alpha, float duration, float delay) {
+  kit::safely("surface fade", [&] {
+    RubsheetManager* r = m.get();
     GameObject* card = r ? r->SpriteCard.get() : nullptr;
     if (SpriteRenderer* sr = card ? card->getComponent<SpriteRenderer>() : nullptr)
-      Tweens::fade(sr, 0, seconds);
+      Tweens::fade(sr, alpha, duration).setDelay(delay);
   });
+}
+
+void fadeToShare(SpriteRenderer* picture, PaintDragNew* tool, float duration) {
+  EraseProgress* reader = tool ? tool->eraseProgress.get() : nullptr;
+  if (!picture || !reader) return;
+  Tweens::kill(picture);
+  Tweens::fade(picture, reader->GiveProgress(), duration);
+}
+
+bool within(const GameObject* inner, const GameObject* outer) {
+  for (const GameObject* o = inner; o; o = o->parent())
+    if (o == outer) return true;
+  return false;
+}
+
+void checkTool(std::vector<std::string>& problems, const Object* level, const ToolCheck& c) {
+  const std::string name = c.name;
+  if (!c.tool) problems.push_back(name + " is not set");
+  for (auto& [surface, m] : c.surfaces) {
+    if (!m || !m->Card) {
+      problems.push_back(std::string(surface) + " (with its Card) is not set");
+      continue;
+    }
+    if (c.tool && !within(m->Card->ToolTip.get(), &c.tool->gameObject()))
+      problems.push_back(std::string(surface) + " is not painted at a tip of " + name);
+  }
+  if (!c.tool) return;
+  if (!c.surfaces.empty() && c.surfaces.front().second &&
+      c.tool->PaintManager.get() != c.surfaces.front().second)
+    problems.push_back(name + " measures another surface than " + c.surfaces.front().first);
+  if (!c.tool->eraseProgress) problems.push_back(name + " has no eraseProgress to finish by");
+  if (!completesInto(*c.tool, level, c.doneMethod))
+    problems.push_back(name + "'s OnScratchComplete is not bound to " + c.doneMethod);
 }
 
 void prepare(const ScratchSurface& s, SurfaceKind kind) {
@@ -113,7 +147,7 @@ namespace {
 void slideIn(PaintDragNew& tool, const SlideIn& slide) {
   Tweens::kill(&tool.transform());
   Tween move = Tweens::localMove(&tool.transform(), slide.to, slide.duration).setDelay(slide.delay);
-  if (slide.eased) move.setEase(Ease::OutQuad);
+  if (slide.eased) move.setEase(slide.ease);
 }
 }  // namespace
 
@@ -129,7 +163,7 @@ void finishStep(PaintDragNew& tool, const ScratchSurface& s, SurfaceKind kind,
 }
 
 void sendAway(PaintDragNew& tool, const SendAway& away) {
-  if (away.to == Away::Stays) {
+  if (away.to == Away::OnlyUndraggable) {
     tool.canDrag = false;
     return;
   }
@@ -139,6 +173,7 @@ void sendAway(PaintDragNew& tool, const SendAway& away) {
   Transform* t = &tool.transform();
   Tweens::kill(t);
   Vec3 p = t->localPosition();
+  if (away.to == Away::Stays) return;
   if (away.to == Away::DownToY15) {
     Tweens::localMove(t, {0, -15, p.z}, away.duration).setDelay(away.delay);
     return;

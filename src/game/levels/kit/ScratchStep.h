@@ -8,11 +8,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 namespace engine {
 class SpriteRenderer;
@@ -49,7 +55,7 @@ class HeldEffects;
 
 namespace kit::scratch {
 
-// The surface of a manager: the manager and its painter (its Card).
+// The surface of a manager: the manager and its painter (Card), either may be unset.
 ScratchSurface surfaceOf(const engine::Ref<RubsheetManager>& m);
 // Whether the tool's OnScratchComplete is bound to `method` of `level` in the template.
 bool completesInto(const PaintDragNew& tool, const engine::Object* level,
@@ -57,8 +63,6 @@ bool completesInto(const PaintDragNew& tool, const engine::Object* level,
 
 // The surface.
 void prepare(const ScratchSurface& s, SurfaceKind kind);
-// Its picture (the manager's SpriteCard renderer) faded out over `seconds`, in a catch-all.
-void fadeOut(const ScratchSurface& s, float seconds);
 // The manager's and the painter's InputEnabled together. Input that goes on starts a fresh
 // stroke at the tip, so a press made while it was off draws no streak from the last stroke's end.
 void setInput(const ScratchSurface& s, bool on);
@@ -79,22 +83,24 @@ void setToolLive(PaintDragNew& tool, bool live);
 
 void setInput(const ScratchSurface& s, SurfaceInput how);
 
-// Step start: the tool's tweens killed and a local move to `to` (ease OutQuad, or the tweens'
-// own ease when not `eased`), the surface's input on.
+// Step start: the tool's tweens killed and a local move to `to` (ease `ease`, OutQuad unless
+// set, or the tweens' own ease when not `eased`), the surface's input on.
 struct SlideIn {
   engine::Vec3 to;
   float duration = 0.5f;
   float delay = 0.5f;
   bool eased = true;
+  engine::Ease ease = engine::Ease::OutQuad;
 };
 void startStep(PaintDragNew& tool, const ScratchSurface& s, const SlideIn& slide);
 
 // Step done: the tool retired (collider and component off, not draggable, tweens killed) and sent
 // away: a local jump to x 10 or 15 at its own local y (power 1, one jump), a local move down
-// to (0, -15) or to local y `y` (a tool hanging from above goes up); or, for a tool that leaves
-// with its step's objects, only made undraggable where it lies. A paint-on surface is cleared so
-// its layer shows whole (a scrub-off one is faded out by the tool itself).
-enum class Away { JumpToX10, JumpToX15, DownToY15, ToLocalY, Stays };
+// to (0, -15) or to local y `y` (a tool hanging from above goes up), or left where it is (a tool
+// carried off by its holder). `OnlyUndraggable` does none of that: the tool stays live where it
+// lies and only stops being draggable (it leaves with its step's objects). A paint-on surface is
+// cleared so its layer shows whole (a scrub-off one is faded out by the tool itself).
+enum class Away { JumpToX10, JumpToX15, DownToY15, ToLocalY, Stays, OnlyUndraggable };
 struct SendAway {
   float delay = 0.5f;
   float duration = 1.0f;
@@ -138,6 +144,29 @@ void startStep(const RubStep& step);
 // Step done: the held effects stopped, the tool retired and sent away, each surface's done
 // setting, paint-on surfaces cleared.
 void finishStep(const RubStep& step);
+
+// The picture of a surface's SpriteCard faded to `alpha` over `duration` after `delay`, in a
+// catch-all (a surface with no picture fades nothing).
+void fadeCard(const engine::Ref<RubsheetManager>& m, float alpha, float duration, float delay = 0);
+
+// The template checks of one rub tool: it is set, measures its first surface, has an
+// eraseProgress to finish by, its OnScratchComplete is bound to `level`'s `doneMethod`, and each
+// of its surfaces (with its Card) is set and painted at a tip inside the tool.
+// The picture's alpha faded to the measured share of the surface `tool` finishes by (its
+// eraseProgress's GiveProgress) over `duration`, its earlier fades killed; nothing without a
+// picture or a reader.
+void fadeToShare(engine::SpriteRenderer* picture, PaintDragNew* tool, float duration);
+
+// Whether `inner` is `outer` or lies below it.
+bool within(const engine::GameObject* inner, const engine::GameObject* outer);
+struct ToolCheck {
+  const char* name;
+  const PaintDragNew* tool;
+  const char* doneMethod;
+  std::vector<std::pair<const char*, const RubsheetManager*>> surfaces;
+};
+void checkTool(std::vector<std::string>& problems, const engine::Object* level,
+               const ToolCheck& check);
 
 // Every surface of the steps prepared for its kind and, when `inputOff`, its input off.
 void prepareAll(const std::vector<RubStep>& steps, bool inputOff = true);

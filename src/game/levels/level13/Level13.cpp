@@ -205,7 +205,7 @@ void Level13::buildSteps() {
     if (PaintDragNew* t = tool(k)) step.tool = t;
     step.surfaces = {surface(m, SurfaceKind::PaintOn)};
     step.slides = false;
-    step.away.to = Away::Stays;
+    step.away.to = Away::OnlyUndraggable;
     return step;
   };
   // The showers come down from above while held water or soap runs from them, and go up again.
@@ -335,7 +335,7 @@ void Level13::setCanStartAudio(int k, bool on) const {
 }
 
 void Level13::fadeOut(const std::vector<const Ref<RubsheetManager>*>& surfaces) const {
-  for (const Ref<RubsheetManager>* m : surfaces) kit::scratch::fadeOut(surfaceOf(*m), kFadeTime);
+  for (const Ref<RubsheetManager>* m : surfaces) kit::scratch::fadeCard(*m, 0, kFadeTime);
 }
 
 void Level13::Step1BrushFoamDone() {

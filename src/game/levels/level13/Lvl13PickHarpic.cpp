@@ -27,8 +27,8 @@ void Lvl13PickHarpic::start() {
   PaintDragNew* tool = thisTool.get();
   if (!tool) return;
   HeldEffects::Spec spec;
-  spec.hidden = {tool->thisSR ? tool->thisSR
-                              : Ref<SpriteRenderer>(tool->getComponent<SpriteRenderer>())};
+  spec.hiddenRenderers = {tool->thisSR ? tool->thisSR
+                                       : Ref<SpriteRenderer>(tool->getComponent<SpriteRenderer>())};
   spec.shown = {BottlePicked};
   kit::safely("held bottle picture", [&] {
     held_ = HeldEffects::attach(tool->OnMouseDownEvent, tool->OnMouseUpEvent, spec);

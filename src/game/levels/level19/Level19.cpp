@@ -328,7 +328,7 @@ void Level19::StartStep2() {
 void Level19::Step2Done() {
   if (isStep2Done) return;
   for (auto* m : {&PaintManagerStep2_A, &PaintManagerStep2_B})
-    kit::scratch::fadeOut(surfaceOf(*m), kFadeTime);
+    kit::scratch::fadeCard(*m, 0, kFadeTime);
   rubDone(isStep2Done, 2, ToolStep2, "StartStep5", "4");
   setHint(1);
 }
