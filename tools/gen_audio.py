@@ -520,21 +520,28 @@ def sfx_twist(rng):
     return finish(x, -8.0, 0.002, 0.02)
 
 
-def sfx_candy_loop(rng):
-    # Hard candies tumbling into a bowl: bright little knocks, evenly spread so the loop
-    # never bunches or gaps.
-    n = ns(1.2)
+def scattered_loop(rng, dur, count, hit):
+    """A loop of `count` short hits, one in each equal slice of `dur` seconds at a random point
+    of it (so the loop never bunches or gaps), each wrapping past the end; hit(rng) gives
+    (samples, gain)."""
+    n = ns(dur)
     x = [0.0] * n
-    knocks = 30
-    for k in range(knocks):
-        start = int((k + 0.7 * rng.random()) / knocks * n)
+    for k in range(count):
+        start = int((k + 0.7 * rng.random()) / count * n)
+        c, amp = hit(rng)
+        for j, v in enumerate(c):
+            x[(start + j) % n] += v * amp
+    return x
+
+
+def sfx_candy_loop(rng):
+    # Hard candies tumbling into a bowl: bright little knocks.
+    def knock(rng):
         f0 = 1300.0 * (2.4 ** rng.random())
         m = ns(0.05)
         c = osc(m, f0, ((1.0, 1.0), (2.76, 0.35)), perc_env(m, 0.001, 0.012), partial_damp=12.0)
-        amp = 0.4 + 0.6 * rng.random()
-        for j, v in enumerate(c):
-            x[(start + j) % n] += v * amp
-    return finish_loop(x, -9.0)
+        return c, 0.4 + 0.6 * rng.random()
+    return finish_loop(scattered_loop(rng, 1.2, 30, knock), -9.0)
 
 
 def sfx_bin_drop(rng):
@@ -644,6 +651,81 @@ EFFECTS += [
     ("flush.wav", sfx_flush, 131),
     ("splat.wav", sfx_splat, 132),
     ("dryer_loop.wav", sfx_dryer_loop, 133),
+]
+
+
+# Level 30, dish washing.
+
+
+def sfx_dish_clink(rng):
+    # A plate set down on a plate: a bright ceramic tap with a short ring.
+    x = buf(0.35)
+    n = ns(0.3)
+    add(x, osc(n, 2480.0, ((1.0, 1.0), (2.71, 0.4), (4.1, 0.15)), perc_env(n, 0.001, 0.05),
+               partial_damp=6.0), 0.0, 0.7)
+    add(x, osc(n, 1760.0, ((1.0, 1.0), (2.3, 0.3)), perc_env(n, 0.001, 0.035)), 0.012, 0.35)
+    m = ns(0.02)
+    add(x, filtered(noise(m + 512, rng), "highpass", lambda u: 3500.0, warm=512), 0.0, 0.25)
+    return finish(x, -6.0, 0.002, 0.03)
+
+
+def sfx_tap_turn(rng):
+    # A tap lever: a soft squeak rising, then a gush of water starting.
+    x = buf(0.5)
+    n = ns(0.14)
+    add(x, osc(n, 900.0, ((1.0, 1.0), (2.0, 0.3)), perc_env(n, 0.01, 0.08), freq_end=1300.0), 0.0, 0.5)
+    warm = 1024
+    m = ns(0.38)
+    gush = filtered(noise(m + warm, rng), "bandpass", lambda u: 900.0 + 500.0 * u, q=1.5, warm=warm)
+    env = [min(1.0, (i / SR) / 0.08) * min(1.0, (0.38 - i / SR) / 0.2) for i in range(m)]
+    add(x, [g * e for g, e in zip(gush, env)], 0.1, 0.6)
+    return finish(x, -6.0, 0.003, 0.03)
+
+
+def sfx_squeeze(rng):
+    # A soft plastic bottle pressed: a short rubbery squish.
+    n = ns(0.3)
+    x = osc(n, 260.0, ((1.0, 1.0), (2.0, 0.5), (3.0, 0.2)), perc_env(n, 0.02, 0.09), freq_end=180.0)
+    warm = 1024
+    air = filtered(noise(n + warm, rng), "bandpass", lambda u: 1800.0 - 800.0 * u, q=2.0, warm=warm)
+    e = perc_env(n, 0.015, 0.1)
+    return finish([0.6 * a + 0.4 * b * c for a, b, c in zip(x, air, e)], -7.0, 0.003, 0.03)
+
+
+def sfx_drip(rng):
+    # One drop of soap: a round rising plop.
+    n = ns(0.16)
+    x = osc(n, 700.0, ((1.0, 1.0), (2.0, 0.15)), perc_env(n, 0.002, 0.035), freq_end=1500.0)
+    return finish(x, -8.0, 0.002, 0.02)
+
+
+def sfx_cabinet_door(rng):
+    # A wooden door swinging to: a low knock and a small latch click.
+    x = buf(0.4)
+    n = ns(0.3)
+    add(x, osc(n, 150.0, ((1.0, 1.0), (2.4, 0.35), (3.9, 0.12)), perc_env(n, 0.002, 0.06)), 0.0, 0.9)
+    m = ns(0.04)
+    add(x, osc(m, 2100.0, ((1.0, 1.0),), perc_env(m, 0.001, 0.008)), 0.07, 0.3)
+    return finish(x, -5.0, 0.002, 0.03)
+
+
+def sfx_bubbles_loop(rng):
+    # Foam on a sponge: small soft bubbles popping.
+    def pop(rng):
+        f0 = 500.0 * (2.6 ** rng.random())
+        m = ns(0.05)
+        c = osc(m, f0, ((1.0, 1.0),), perc_env(m, 0.002, 0.012), freq_end=f0 * 1.7)
+        return c, 0.35 + 0.65 * rng.random()
+    return finish_loop(scattered_loop(rng, 1.2, 26, pop), -12.0)
+
+
+EFFECTS += [
+    ("dish_clink.wav", sfx_dish_clink, 3001),
+    ("tap_turn.wav", sfx_tap_turn, 3002),
+    ("squeeze.wav", sfx_squeeze, 3003),
+    ("drip.wav", sfx_drip, 3004),
+    ("cabinet_door.wav", sfx_cabinet_door, 3005),
+    ("bubbles_loop.wav", sfx_bubbles_loop, 3006),
 ]
 
 
@@ -1006,6 +1088,28 @@ EFFECTS += [
     ("chop.wav", sfx_chop, 2902),
     ("sharpen.wav", sfx_sharpen, 2903),
 ]
+
+
+# ---------------------------------------------------------------- level 25 (phone screen)
+
+
+def sfx_sheet_peel(rng):
+    """A protective film peeled off a screen: a rising airy swish over a fine sticky crackle."""
+    x = swish(rng, 0.5, 900.0, 3200.0, 1800.0, 1.6, 0.6)
+    x = [v * 0.6 for v in x]
+    n = len(x)
+    for k in range(40):
+        start = int((k + rng.random()) / 40.0 * n * 0.85)
+        m = ns(0.008)
+        c = [(rng.random() * 2.0 - 1.0) * (1.0 - j / float(m)) for j in range(m)]
+        amp = 0.25 + 0.35 * rng.random()
+        for j, v in enumerate(c):
+            if start + j < n:
+                x[start + j] += v * amp
+    return finish(x, -8.0, 0.004, 0.03)
+
+
+EFFECTS.append(("sheet_peel.wav", sfx_sheet_peel, 251))
 
 
 # ---------------------------------------------------------------- main

@@ -65,6 +65,25 @@ class LevelPlay {
     return done();
   }
 
+  // Steps frames until game time `t`.
+  void waitUntil(double t) {
+    stepUntil([&] { return now() >= t; }, t - now() + 1);
+  }
+
+  // Picks up what lies at `from`, carries it to `to` a little each frame, holds it there a
+  // moment (the fixed steps see it over its place) and lets go.
+  void carry(engine::Vec3 from, engine::Vec3 to) {
+    game->press(from);
+    engine::Vec3 finger = from;
+    while (engine::Vec3::distance(finger, to) > 1e-4f) {
+      float len = engine::Vec3::distance(finger, to);
+      finger = len <= 0.12f ? to : finger + (to - finger) * (0.12f / len);
+      game->move(finger);
+    }
+    for (int i = 0; i < 12; ++i) game->move(to);
+    game->release(to);
+  }
+
   // The design events sent since the game booted, filtered to those starting with `prefix`.
   static std::vector<std::string> designEvents(const std::string& prefix) {
     return test::designEvents(prefix);

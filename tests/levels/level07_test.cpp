@@ -36,24 +36,9 @@ class Level7Play : public ::testing::Test {
   Transform& at(const std::string& name) { return find(name)->transform(); }
   Lvl7FruitBasketTap* basket() { return find("basket")->getComponent<Lvl7FruitBasketTap>(); }
   Lvl7TootiTap* faucet() { return find("faucet")->getComponent<Lvl7TootiTap>(); }
-  void waitUntil(double t) {
-    play->stepUntil([&] { return play->now() >= t; }, t - play->now() + 1);
-  }
-  // Picks up what lies at `from`, carries it to `to`, holds a moment and lets go.
-  void carry(Vec3 from, Vec3 to) {
-    play->game->press(from);
-    Vec3 finger = from;
-    while (Vec3::distance(finger, to) > 1e-4f) {
-      float len = Vec3::distance(finger, to);
-      finger = len <= 0.12f ? to : finger + (to - finger) * (0.12f / len);
-      play->game->move(finger);
-    }
-    for (int i = 0; i < 12; ++i) play->game->move(to);
-    play->game->release(to);
-  }
   // The kitchen thing `id` to its place.
   void place(const std::string& id) {
-    carry(at(id).position(), at(id + "Place").position());
+    play->carry(at(id).position(), at(id + "Place").position());
     play->game->stepSeconds(0.3);
   }
   // Every kitchen thing but those in `skip`, in the template's order.
@@ -76,7 +61,7 @@ class Level7Play : public ::testing::Test {
     ASSERT_TRUE(play->stepUntil([&] { return faucet()->dustCleaned; }, 10));
     play->game->stepSeconds(0.3);
     for (int k = 0; k < 6; ++k) {
-      carry(at("fruit" + std::to_string(k)).position(), at("jugOpening").position());
+      play->carry(at("fruit" + std::to_string(k)).position(), at("jugOpening").position());
       play->game->stepSeconds(0.6);
     }
   }
@@ -105,9 +90,9 @@ TEST_F(Level7Play, TwelveStepsByPointerToTheCompletePanelWithThreeStars) {
   // The left cupboard's doors close 1 s after its third jar.
   for (const char* jar : {"jarRed", "jarGreen", "jarYellow"}) place(jar);
   double third = play->now() - 0.3;
-  waitUntil(third + 0.9);
+  play->waitUntil(third + 0.9);
   EXPECT_FALSE(find("shelf1Closed")->activeSelf());
-  waitUntil(third + 1.1);
+  play->waitUntil(third + 1.1);
   EXPECT_TRUE(find("shelf1Closed")->activeSelf());
   EXPECT_FALSE(find("shelf1Open")->activeSelf());
   EXPECT_TRUE(level->shelves[0].done);
@@ -168,14 +153,14 @@ TEST_F(Level7Play, TwelveStepsByPointerToTheCompletePanelWithThreeStars) {
   play->expectTimeToSpare(begun);
   Vec3 still = glass.localPosition();
   EXPECT_FLOAT_EQ(glass.localEulerAngles().z, 0);
-  waitUntil(sip + 1.4);
+  play->waitUntil(sip + 1.4);
   EXPECT_TRUE(test::LevelPlay::designEvents("Kitchen_Step12").empty());
-  waitUntil(sip + 1.6);
+  play->waitUntil(sip + 1.6);
   EXPECT_EQ(test::LevelPlay::designEvents("Kitchen_Step12").size(), 1u);
   EXPECT_TRUE(gm->isComplete && gm->isPaused);
-  waitUntil(sip + 2.4);
+  play->waitUntil(sip + 2.4);
   EXPECT_FALSE(level->levelCompleteRan());
-  waitUntil(sip + 2.6);
+  play->waitUntil(sip + 2.6);
   EXPECT_TRUE(level->levelCompleteRan()) << "2.5 s after the sip";
   EXPECT_EQ(Vec3::distance(glass.localPosition(), still), 0) << "the glass no longer hops";
   ASSERT_TRUE(play->stepUntil([&] { return play->find("completePanel") != nullptr; }, 3));
@@ -187,6 +172,16 @@ TEST_F(Level7Play, TwelveStepsByPointerToTheCompletePanelWithThreeStars) {
   std::vector<std::string> want{"KitchenStart"};
   for (int s = 1; s <= 12; ++s) want.push_back("Kitchen_Step" + std::to_string(s) + "_Comp");
   want.push_back("KitchenComplete");
+  EXPECT_EQ(test::LevelPlay::designEvents("Kitchen"), want);
+
+  // A replay sends the step events again and no theme event.
+  Ref<Level7> firstPlay = level;
+  play->tapRestartOnCompletePanel();
+  ASSERT_TRUE(play->stepUntil([&] { return !firstPlay && play->levelInView<Level7>(); }, 6));
+  level = play->level<Level7>();
+  play->game->stepSeconds(3.2);
+  for (const char* jar : {"jarRed", "jarGreen", "jarYellow"}) place(jar);
+  want.push_back("Kitchen_Step1_Comp");
   EXPECT_EQ(test::LevelPlay::designEvents("Kitchen"), want);
 }
 
@@ -241,6 +236,12 @@ TEST_F(Level7Template, ATemplateTheStepsCannotFinishIsReported) {
       {"the basket brought by a thing that does not jump",
        [&](nlohmann::json& t) { (*component(t, "toaster", "Lvl7ItemPlace"))["jumpAnim"] = false; },
        "does not jump"},
+      {"the basket there from the start",
+       [&](nlohmann::json& t) {
+         for (auto& o : t["objects"][0]["children"])
+           if (o["id"] == "basket") o.erase("active");
+       },
+       "starts switched on"},
       {"a fruit the basket never throws",
        [&](nlohmann::json& t) {
          (*component(t, "basket", "Lvl7FruitBasketTap"))["FruitsTargets"].erase(0);

@@ -33,8 +33,6 @@ namespace {
 constexpr int kSlot = 28;  // level 29 with no remote level order
 const std::vector<std::string> kVeg = {"onion",  "tomato",   "chillies",
                                        "carrot", "capsicum", "radish"};
-// The rate-us pop-up's close button, in reference pixels.
-const Vec2 kRateUsClose{960, 450};
 
 class Level29Play : public ::testing::Test {
  protected:
@@ -69,7 +67,7 @@ class Level29Play : public ::testing::Test {
   }
   void closeRateUs() {
     ASSERT_TRUE(rateUsOpen()) << "level number 29 asks for a rating on its first play";
-    play->game->tapScreen(kRateUsClose);
+    play->game->tapScreen(test::referencePointOf(find("CloseRateUsX")));
     ASSERT_TRUE(play->stepUntil([&] { return !rateUsOpen(); }, 1.5));
     play->game->stepSeconds(0.3);
   }
@@ -219,6 +217,7 @@ TEST_F(Level29Play, SixVegetablesWashedPeeledCutAndCarriedByPointerReachTheCompl
       play->shot("issue35-cutting");
     }
     waitForPieces(v);
+    if (first) play->shot("issue35-pieces");
     EXPECT_FALSE(find(v + "Board")->activeSelf());
     EXPECT_TRUE(find(v + "Peel")->activeSelf());
     EXPECT_EQ(gm->HintNumber, 3);
@@ -269,6 +268,16 @@ TEST_F(Level29Play, SixVegetablesWashedPeeledCutAndCarriedByPointerReachTheCompl
     wantCuts.push_back(std::string("VegCut_Step4") + char('a' + k) + "_Comp");
   }
   EXPECT_EQ(cuts, wantCuts);
+
+  // A replay asks for no rating and sends no theme event again.
+  Ref<Level29> played = level;
+  play->tapRestartOnCompletePanel();
+  ASSERT_TRUE(play->stepUntil([&] { return !played && play->levelInView<Level29>(); }, 6));
+  level = play->level<Level29>();
+  play->game->stepSeconds(0.5);
+  EXPECT_FALSE(rateUsOpen());
+  all = events();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "VegCutStart"), 1);
 }
 
 // The tap does nothing before the plug is in; off with the plug in, the sink keeps its water;
@@ -455,6 +464,23 @@ TEST_F(Level29Play, APeelEndsOnceAndTheSoundStaysQuietWhilePaused) {
   peeler()->PaintManager = {};
   p->CompletePealing();
   EXPECT_FALSE(peeler()->PaintManager) << "the second call did nothing";
+}
+
+// An item let go under the revive offer is not placed (the time-out refuses it).
+TEST_F(Level29Play, AnItemLetGoUnderTheReviveOfferIsNotPlaced) {
+  closeRateUs();
+  Vec3 from = pos("plug"), to = pos("drainTarget");
+  play->game->press(from);
+  for (int i = 1; i <= 20; ++i) {
+    play->game->move(from + (to - from) * (float(i) / 20.0f));
+    play->game->step();
+  }
+  play->gm()->timeLeft = 1;
+  ASSERT_TRUE(play->stepUntil([&] { return play->find("revivePanel") != nullptr; }, 4));
+  play->game->release(to);
+  play->game->stepSeconds(1.0);
+  EXPECT_FALSE(level->lidDetect->isPlaced);
+  EXPECT_TRUE(find("drainTarget")->activeSelf());
 }
 
 // Counts after the sixth ask for the finish again; it runs once.

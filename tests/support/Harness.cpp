@@ -11,6 +11,7 @@
 #include "engine/platform/Modules.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
 #include "game/services/sdk/AnalyticsServices.h"
 #include "game/services/sdk/GameAnalyticsSdk.h"
 
@@ -153,6 +154,13 @@ void Game::dragPath(const std::vector<Vec3>& points, double secondsPerLeg) {
 
 bool Game::screenshot(const std::string& path, int w, int h) {
   return app_->screenshot(path, w, h);
+}
+
+Vec2 referencePointOf(const GameObject* ui) {
+  auto* rt = ui ? ui->getComponent<RectTransform>() : nullptr;
+  if (!rt) return {-1, -1};
+  Rect b = rt->canvasBounds();
+  return RectTransform::canvasToReference({b.x + b.w / 2, b.y + b.h / 2});
 }
 
 std::vector<std::string> designEvents(const std::string& prefix) {

@@ -79,6 +79,10 @@ class Game {
 
 // The design events sent to the game-analytics stand-in since the game booted, those starting
 // with `prefix`.
+// Reference pixels (1080 x 1920, y down) of a UI object's centre, where a finger taps it;
+// (-1, -1) for an object that is not on a canvas.
+engine::Vec2 referencePointOf(const engine::GameObject* ui);
+
 std::vector<std::string> designEvents(const std::string& prefix = "");
 
 // Where a test keeps a screenshot: `name`.png in a folder of its own under the system's

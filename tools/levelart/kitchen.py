@@ -219,6 +219,27 @@ def art_straw():
                           path("M7,50 L9,42 M11,34 L13,26", stroke="#FFFFFF", stroke_width=3, stroke_linecap="round")])
 
 
+def art_glass_fill():
+    """The whole inside of the glass in juice (the glass's own size), cut to its level by a mask."""
+    return A.svg(GLASS_W, GLASS_H, [path("M3,3 L43,3 L39,66 Q39,69 36,69 L10,69 Q7,69 7,66 Z", fill=JUICE,
+                                         opacity=0.95)])
+
+
+def art_band_marker():
+    """The marked band on a glass: two ticks and a line between, white so a tint colours it."""
+    return A.svg(60, 12, [rect(1, 2, 10, 8, 3, fill="#FFFFFF"), rect(49, 2, 10, 8, 3, fill="#FFFFFF"),
+                          rect(12, 4.5, 36, 3, 1.5, fill="#FFFFFF", opacity=0.8)])
+
+
+def art_pour_stream():
+    """The juice falling into a glass from a lip up to its left, drawn mirrored (the game flips it):
+    230 x 200, from (85, 8) curving down to (4, 112)."""
+    return A.svg(230, 200, [path("M85,8 C60,6 14,34 4,112", fill="none", stroke=JUICE, stroke_width=16,
+                                 stroke_linecap="round", opacity=0.95),
+                            path("M80,10 C58,10 20,38 10,100", fill="none", stroke="#FFD27A", stroke_width=4,
+                                 stroke_linecap="round", opacity=0.9)])
+
+
 def art_mask_block(w, h):
     """A plain block for sprite masks."""
     return A.svg(w, h, [rect(0, 0, w, h, 0, fill="#FFFFFF")])
@@ -236,6 +257,12 @@ def art():
         out["fruit_%s.svg" % kind] = art_fruit(kind)
         out["dust%d.svg" % k] = art_dust(3 + k)
     return out
+
+
+def pour_art():
+    """The pictures of the pouring between glasses (level 9)."""
+    return {"glass_fill.svg": art_glass_fill(), "band_marker.svg": art_band_marker(),
+            "pour_stream.svg": art_pour_stream(), "mask_big.svg": art_mask_block(300, 300)}
 
 
 def jug_offset():

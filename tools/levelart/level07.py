@@ -439,7 +439,7 @@ def juicer():
          "Expression": "blenderFace", "PourWaterSfx": "pourSound#AudioSource"},
     ], [obj("switchLit", [sprite("switch_lit.svg", 23, enabled=False)])], active=False, position=[0, -0.04])
     base = obj("blenderBase", [sprite("blender_base.svg", 20)], [
-        obj("blenderFace", [sprite("face.svg", 21)], active=False, position=[0, 0.1], scale=0.8), switch],
+        obj("blenderFace", [sprite("face.svg", 21)], active=False, position=[-0.3, 0.0], scale=0.45), switch],
         position=base_at)
     return obj("juicer", [], [base, obj("fruitJug", [], [jug_main], position=holder)], active=False,
                position=[-7, jy])
@@ -479,7 +479,7 @@ def fruits():
         ], [obj("dust%d" % k, [sprite("dust%d.svg" % k, 45),
                                {"type": "Lvl7FruitDust", "TooTi": "faucet#Lvl7TootiTap",
                                 "thisSR": "dust%d#SpriteRenderer" % k}])],
-            position=[round(-0.5 + 0.2 * k, 3), -0.2]))
+            position=[round(-0.25 + 0.1 * k, 3), -0.1]))
         holder.append(fid)
     # Inside the basket, behind its front, at their natural size (the basket is scaled down).
     inside = obj("basketFruits", [], objs, position=[0, 0], scale=round(K.BK, 4))

@@ -467,7 +467,7 @@ def art():
         "flush_glow.svg": A.svg(120, 120, glow_shapes()),
         "heart.svg": art_heart(),
         "heart_fail.svg": art_heart(True),
-        "stamp.svg": A.soft_stamp(),
+        "stamp.svg": A.soft_stamp(60, 60),
         "hint0.svg": art_hint0(), "hint1.svg": art_hint1(),
         "complete.svg": art_complete(), "fail.svg": art_fail(),
         "thumbnail.svg": art_thumbnail(),
@@ -484,7 +484,9 @@ def layer(lid, picture, order, active=True):
 
 
 def surface(sid, picture, order, tip, mode=0, brush=(1, 1)):
-    return A.rub_surface(sid, ART, picture, order, tip, T_AT, mode, brush)
+    out = A.rub_surface(ART, sid, picture, order, tip, mode, position=list(T_AT))
+    out["components"][1]["EraseTextureScale"] = list(brush)
+    return out
 
 
 def rub_tool(tid, picture, surface_id, done, limit, position, tip, collider, clamp, extra=(), children=(),

@@ -349,7 +349,7 @@ def art():
         "dryer_spot.svg": A.svg(120, 160, outline_shapes(A.rrect_d(20, 6, 80, 150, 30), 120, 160)),
         "tap_ring.svg": A.svg(160, 160, [circle(80, 80, 72, fill=A.SUN, opacity=0.2, stroke=A.SUN, stroke_width=6,
                                                 stroke_dasharray="12,9")]),
-        "stamp.svg": A.soft_stamp(),
+        "stamp.svg": A.soft_stamp(60, 60),
         "hint0.svg": art_hint0(), "hint1.svg": art_hint1(),
         "complete.svg": art_complete(), "fail.svg": art_fail(),
         "thumbnail.svg": art_thumbnail(),
@@ -369,7 +369,9 @@ def layer(lid, picture, order, active=True, renderer=None):
 
 
 def surface(sid, picture, order, tip, mode=0, brush=(1, 1)):
-    return A.rub_surface(sid, ART, picture, order, tip, S_AT, mode, brush)
+    out = A.rub_surface(ART, sid, picture, order, tip, mode, position=list(S_AT))
+    out["components"][1]["EraseTextureScale"] = list(brush)
+    return out
 
 
 CLAMP = {"ClampXVal1": -2.5, "ClampXVal2": 2.5, "ClampYVal1": -3.8, "ClampYVal2": 2.6}

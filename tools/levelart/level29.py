@@ -736,7 +736,7 @@ def template():
     ]
     peeler = obj("peeler", [
         sprite("peeler.svg", 20),
-        {"type": "BoxCollider2D", "size": [0.45, 0.55], "offset": [0, 0.45], "isTrigger": True},
+        {"type": "BoxCollider2D", "size": [0.5, 1.4], "offset": [0, 0.05], "isTrigger": True},
         {"type": "PaintDragNew", "PaintManager": "spareSurface#RubsheetManager",
          "eraseProgress": "spareSurface#EraseProgress", "eraseLimit": 0.7,
          "ClampXVal1": -2.5, "ClampXVal2": 2.5, "ClampYVal1": -3.9, "ClampYVal2": 2.5},

@@ -165,6 +165,35 @@ def faded(shapes, alpha):
     return out
 
 
+class Pal:
+    """The colours of a picture, or one flat tone for every colour (the faint mark of the
+    item's place): p(colour) and p.t(base) for its tints."""
+
+    def __init__(self, mono=None):
+        self.mono = mono
+
+    def __call__(self, c):
+        return self.mono if self.mono else c
+
+    def t(self, base):
+        return tuple(self(c) for c in tints(base))
+
+
+def arrow_from_to(a, b, thickness=0.9):
+    """The common arrow (it points along +x from (8, 50) to its tip at (152, 50)) stretched
+    from point a to point b of a picture."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = math.hypot(dx, dy)
+    return embed_common("arrow.svg", "translate(%s %s) rotate(%s) scale(%s %s) translate(-8 -50)"
+                        % (f(a[0]), f(a[1]), f(math.degrees(math.atan2(dy, dx))), f(length / 144),
+                           f(thickness)))
+
+
+def at(body, x, y, s=1.0, rot=0):
+    """A 100 x 100 drawing centred on (x, y) of another picture, scaled and turned."""
+    return group(body, "translate(%s %s) rotate(%s) scale(%s) translate(-50 -50)" % (f(x), f(y), f(rot), f(s)))
+
+
 def card(w, h, fill):
     """The rounded card behind the hint, complete, fail and thumbnail pictures."""
     return [rect(8, 8, w - 16, h - 16, 48, fill=fill, stroke=lighten(fill, -0.12), stroke_width=6)]
@@ -201,26 +230,25 @@ def sprites(folder):
 
 # ---------------------------------------------------------------- rub surfaces
 
-def soft_stamp(size=60):
+def soft_stamp(w=90, h=90):
     """The round brush of a rub surface: solid in the middle, soft at the rim."""
-    return svg(size, size, [
+    return svg(w, h, [
         '<defs><radialGradient id="soft" cx="50%" cy="50%" r="50%">'
         '<stop offset="0%" stop-color="#FFFFFF" stop-opacity="1"/>'
         '<stop offset="60%" stop-color="#FFFFFF" stop-opacity="1"/>'
         '<stop offset="100%" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient></defs>',
-        ellipse(size / 2.0, size / 2.0, size / 2.0, size / 2.0, fill="url(#soft)")])
+        ellipse(w / 2.0, h / 2.0, w / 2.0, h / 2.0, fill="url(#soft)")])
 
 
-def rub_surface(sid, folder, picture, order, tip, position, mode=0, brush=(1, 1), stamp="stamp.svg"):
-    """A rub surface object: its picture drawn through its mask (only the picture's opaque part
-    counts), painted at the object `tip` with the folder's stamp; mode 0 rubs off, 1 paints on.
-    Its input starts off."""
+def rub_surface(folder, sid, picture, order, tip, mode=0, stamp="stamp.svg", **extra):
+    """A rub surface (`mode` 0 scrubbed off, 1 painted on) whose picture of `folder` is drawn
+    through its mask, painted at the tool tip object `tip`, its input off."""
     return obj(sid, [
         sprite(folder + picture, order),
         {"type": "RubsheetManager", "RenderType": 1, "ScratchSurfaceSprite": folder + picture,
-         "ScratchSurfaceSpriteHasAlpha": True, "EraseTexture": folder + stamp, "EraseTextureScale": list(brush),
+         "ScratchSurfaceSpriteHasAlpha": True, "EraseTexture": folder + stamp, "EraseTextureScale": [1, 1],
          "InputEnabled": False, "Card": sid + "#Rubsheet", "Mode": mode, "Progress": sid + "#EraseProgress",
          "SpriteCard": sid},
         {"type": "Rubsheet", "ToolTip": tip, "InputEnabled": False},
         {"type": "EraseProgress", "Card": sid + "#Rubsheet"},
-    ], position=list(position))
+    ], **extra)

@@ -94,6 +94,14 @@ void RenderSystem::removeOverlay(int token) {
 
 namespace {
 void executeOne(SDL_Renderer* r, const DrawCommand& c) {
+  if (c.triangles()) {
+    if (c.texture) {
+      SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(c.texture, 255);
+    }
+    SDL_RenderGeometry(r, c.texture, c.vertices.data(), int(c.vertices.size()), nullptr, 0);
+    return;
+  }
   SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(c.texture, c.a);
   if (c.angle == 0 && c.flip == SDL_FLIP_NONE) {
@@ -113,7 +121,7 @@ bool inside(const SDL_Rect& r, const SDL_Rect& area) {
 // scaled copy of unchanging pixels, inside the clip or reaching past the output's edge (a copy
 // cut by the clip alone is stretched from a cut source instead).
 bool stretchesWhole(const DrawCommand& c, const DrawContext& ctx) {
-  if (!c.picture || c.angle != 0 || c.flip != SDL_FLIP_NONE) return false;
+  if (c.triangles() || !c.picture || c.angle != 0 || c.flip != SDL_FLIP_NONE) return false;
   SDL_Rect d{int(c.dst.x), int(c.dst.y), int(c.dst.w), int(c.dst.h)};
   if (d.w <= 0 || d.h <= 0 || (d.w == c.src.w && d.h == c.src.h)) return false;
   return inside(d, ctx.clip) || !inside(d, {0, 0, ctx.outputWidth, ctx.outputHeight});

@@ -16,8 +16,9 @@ class Renderer;
 class SpriteMask;
 struct RasterImage;
 
-// One SDL copy: what the engine's drawing of a frame comes down to. Kept per frame so a
-// benchmark can replay exactly the same calls and tests can see what was drawn.
+// One SDL copy, or one list of triangles: what the engine's drawing of a frame comes down to.
+// Kept per frame so a benchmark can replay exactly the same calls and tests can see what was
+// drawn.
 struct DrawCommand {
   SDL_Texture* texture = nullptr;
   SDL_Rect src{};       // in the texture
@@ -28,6 +29,11 @@ struct DrawCommand {
   uint8_t r = 255, g = 255, b = 255, a = 255;  // colour and alpha modulation
   const Renderer* source = nullptr;  // who drew it (only valid during the frame it was made)
   uint64_t picture = 0;  // the unchanging pixels the texture holds (a raster's key), or 0
+  // A triangle list instead of a copy when not empty (three vertices per triangle, output
+  // pixels, texture points normalised, colour per vertex; the texture may be null): the turned
+  // part of a page and its shadow.
+  std::vector<SDL_Vertex> vertices;
+  bool triangles() const { return !vertices.empty(); }
 };
 
 // A sprite mask that is live this frame, placed in output pixels.

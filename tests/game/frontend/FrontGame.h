@@ -52,13 +52,7 @@ class FrontGame : public ::testing::Test {
     return g ? g->getComponent<MenuManager>() : nullptr;
   }
   // Reference pixels (1080 x 1920, y down) of a UI object's centre.
-  engine::Vec2 screenOf(const std::string& name) {
-    engine::GameObject* g = find(name);
-    auto* rt = g ? g->getComponent<engine::RectTransform>() : nullptr;
-    if (!rt) return {-1, -1};
-    engine::Rect b = rt->canvasBounds();
-    return engine::RectTransform::canvasToReference({b.x + b.w / 2, b.y + b.h / 2});
-  }
+  engine::Vec2 screenOf(const std::string& name) { return referencePointOf(find(name)); }
   TempDir scripts_;  // before the game, which reads from it
   std::string servicesFile_;
   std::unique_ptr<Game> game;

@@ -636,7 +636,7 @@ TEST_F(RubStepTableTest, ADoneToolGoesAwayByItsVariantAfterItsDelay) {
       {"a jump to x 10", kit::scratch::Away::JumpToX10, {10, -2}},
       {"a jump to x 15", kit::scratch::Away::JumpToX15, {15, -2}},
       {"a move down", kit::scratch::Away::DownToY15, {0, -15}},
-      {"left where it is, for its holder to carry off", kit::scratch::Away::Stays, {0.5f, -2}},
+      {"left where it is, for its holder to carry off", kit::scratch::Away::Stop, {0.5f, -2}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);

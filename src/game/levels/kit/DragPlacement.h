@@ -39,6 +39,11 @@ class DragPlacement : public engine::Component {
   // On release: over the target, not yet placed, and the game not paused.
   bool mayPlace() const;
 
+  // While the unplaced item is over its target its drag does not return home on release
+  // (canReturn off) and keeps its look (dontResetItIsInCollider on); leaving the target undoes
+  // both. Off by default; a subclass sets it.
+  bool holdsReturnOverTarget = false;
+
   // How an item is carried: straightened on press, laid back on release unless it is about to
   // be placed (over its target with the game running). Rotations are about z, in degrees.
   struct CarryRule {

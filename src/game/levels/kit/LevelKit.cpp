@@ -28,6 +28,12 @@ GameManager* gm() {
   return GameManager::instance.get();
 }
 
+bool activeUnder(const engine::GameObject& o, const engine::GameObject& root) {
+  for (const engine::GameObject* g = &o; g && g != &root; g = g->parent())
+    if (!g->activeSelf()) return false;
+  return true;
+}
+
 void setActive(const Ref<GameObject>& go, bool on) {
   if (GameObject* g = go.get()) g->setActive(on);
 }
@@ -142,7 +148,9 @@ Tween dropOnto(Transform& item, const Transform& target, const DropRecipe& how) 
     to.x += r * std::cos(a);
     to.y += r * std::sin(a);
   }
-  to.z = t->position().z;
+  // The move carries z too: it ends at the depth the depth channel gives, so the two agree
+  // whichever writes last (a 2D parent's z scale is 1).
+  to.z = t->position().z - t->localPosition().z + how.z;
   Tween move = how.hopHeight > 0 ? Tweens::jump(t, to, how.hopHeight, 1, how.position.duration)
                                  : Tweens::move(t, to, how.position.duration);
   move.setDelay(how.position.delay);
@@ -178,6 +186,13 @@ void changeItemLayer(SpriteRenderer* renderer, const std::vector<Ref<SpriteRende
 
 void changeSpriteLayer(SpriteRenderer* renderer, int order) {
   if (renderer) renderer->sortingOrder = order;
+}
+
+bool isBound(const engine::EventOf<>& event, const engine::Object* target,
+             std::string_view method) {
+  for (const engine::EventBinding& b : event.bindings)
+    if (b.target.get() == target && b.method == method) return true;
+  return false;
 }
 
 bool countUp(int& count, int total, bool& doneLatch) {

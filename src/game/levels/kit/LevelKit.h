@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -49,6 +50,10 @@ auto at(List& list, int index, std::string_view owner, std::string_view listName
   return nullptr;
 }
 
+// Whether a template-bound event has a binding to `method` of `target` (a level's check that its
+// template wires a step).
+bool isBound(const engine::EventOf<>& event, const engine::Object* target, std::string_view method);
+
 // The game manager of the game scene, or null (level tests without one).
 GameManager* gm();
 
@@ -56,6 +61,10 @@ void setActive(const engine::Ref<engine::GameObject>& go, bool on);
 
 // The object's 3D colliders (box, sphere) on or off, in a catch-all; its 2D ones stay.
 void setColliders3D(engine::GameObject& go, bool on);
+
+// Whether `o` is switched on as seen from `root` (one of its ancestors): it and every object
+// between them active, whatever holds `root` itself (a template is checked switched off).
+bool activeUnder(const engine::GameObject& o, const engine::GameObject& root);
 
 // Design event: theme word + "_Step" + part + "_Comp" ("Garbage", "1a" -> Garbage_Step1a_Comp),
 // in its own catch-all.

@@ -144,9 +144,11 @@ void setToolLive(PaintDragNew& tool, bool live) {
 }
 
 namespace {
-void slideIn(PaintDragNew& tool, const SlideIn& slide) {
+void slideIn(PaintDragNew& tool, const SlideIn& slide, bool xOnly = false) {
   Tweens::kill(&tool.transform());
-  Tween move = Tweens::localMove(&tool.transform(), slide.to, slide.duration).setDelay(slide.delay);
+  Tween move = xOnly ? Tweens::localMoveX(&tool.transform(), slide.to.x, slide.duration)
+                     : Tweens::localMove(&tool.transform(), slide.to, slide.duration);
+  move.setDelay(slide.delay);
   if (slide.eased) move.setEase(slide.ease);
 }
 }  // namespace
@@ -162,7 +164,8 @@ void finishStep(PaintDragNew& tool, const ScratchSurface& s, SurfaceKind kind,
   if (kind == SurfaceKind::PaintOn) clearInstantly(s);
 }
 
-void sendAway(PaintDragNew& tool, const SendAway& away) {
+void sendAway(PaintDragNew& tool, const SendAway& away, Vec3 point,
+              const Ref<GameObject>& offOnArrival) {
   if (away.to == Away::OnlyUndraggable) {
     tool.canDrag = false;
     return;
@@ -171,19 +174,38 @@ void sendAway(PaintDragNew& tool, const SendAway& away) {
   tool.setEnabled(false);
   tool.isDragging = false;
   Transform* t = &tool.transform();
+  // A tool that stays keeps its own way home (its return after the finishing release).
+  if (away.to == Away::Stay) return;
   Tweens::kill(t);
+  // A tool its holder carries off stops where it is.
+  if (away.to == Away::Stop) return;
   Vec3 p = t->localPosition();
-  if (away.to == Away::Stays) return;
-  if (away.to == Away::DownToY15) {
-    Tweens::localMove(t, {0, -15, p.z}, away.duration).setDelay(away.delay);
-    return;
+  Tween move;
+  switch (away.to) {
+    case Away::Stay:  // handled above
+    case Away::Stop:
+    case Away::OnlyUndraggable:
+    case Away::DownToY15:
+      move = Tweens::localMove(t, {0, -15, p.z}, away.duration);
+      break;
+    case Away::MoveTo:
+      move = Tweens::localMove(t, point, away.duration);
+      break;
+    case Away::MoveX:
+      move = Tweens::localMoveX(t, point.x, away.duration);
+      break;
+    case Away::JumpToX10:
+    case Away::JumpToX15: {
+      float x = away.to == Away::JumpToX15 ? 15.0f : 10.0f;
+      move = Tweens::localJump(t, {x, p.y, p.z}, 1, 1, away.duration);
+      break;
+    }
   }
-  if (away.to == Away::ToLocalY) {
-    Tweens::localMoveY(t, away.y, away.duration).setDelay(away.delay);
-    return;
+  move.setDelay(away.delay);
+  if (offOnArrival) {
+    Ref<GameObject> off = offOnArrival;
+    move.onComplete([off] { kit::setActive(off, false); });
   }
-  float x = away.to == Away::JumpToX15 ? 15.0f : 10.0f;
-  Tweens::localJump(t, {x, p.y, p.z}, 1, 1, away.duration).setDelay(away.delay);
 }
 
 void startStep(const RubStep& step) {
@@ -192,7 +214,7 @@ void startStep(const RubStep& step) {
     Log::error("rub step: its tool is not set");
     return;
   }
-  if (step.slides) slideIn(*tool, step.slide);
+  if (step.slides) slideIn(*tool, step.slide, step.slideXOnly);
   for (auto& o : step.hideAtStart) kit::setActive(o, false);
   for (auto& o : step.showAtStart) kit::setActive(o, true);
   for (const StepSurface& s : step.surfaces) {
@@ -215,12 +237,38 @@ void startStep(const RubStep& step) {
 }
 
 void finishStep(const RubStep& step) {
-  if (PaintDragNew* tool = step.tool.get()) sendAway(*tool, step.away);
+  if (PaintDragNew* tool = step.tool.get())
+    sendAway(*tool, step.away, step.awayPoint, step.offOnArrival);
   if (step.held) step.held->stop();
   for (const StepSurface& s : step.surfaces) {
+    if (step.releaseWhenDone && s.onRelease) setInput(s.surface, *s.onRelease);
     if (s.whenDone) setInput(s.surface, *s.whenDone);
-    if (s.kind == SurfaceKind::PaintOn && s.clearWhenDone) clearInstantly(s.surface);
   }
+  if (!step.fadeScrubOffWhenDone) {
+    for (const StepSurface& s : step.surfaces)
+      if (s.kind == SurfaceKind::PaintOn && s.clearWhenDone) clearInstantly(s.surface);
+    return;
+  }
+  float fade = *step.fadeScrubOffWhenDone;
+  std::vector<StepSurface> surfaces = step.surfaces;
+  kit::safely("rub step end: surfaces faded and cleared", [&surfaces, fade] {
+    for (const StepSurface& s : surfaces) {
+      if (s.kind == SurfaceKind::PaintOn) {
+        if (s.clearWhenDone) clearInstantly(s.surface);
+        continue;
+      }
+      RubsheetManager* m = s.surface.manager.get();
+      GameObject* card = m ? m->SpriteCard.get() : nullptr;
+      SpriteRenderer* sr = card ? card->getComponent<SpriteRenderer>() : nullptr;
+      if (!sr) {
+        // As a failing guarded block would: the rest of the block is skipped.
+        Log::error("rub step end: a scrub-off surface has no SpriteCard picture to fade");
+        return;
+      }
+      Tweens::kill(sr);
+      Tweens::fade(sr, 0, fade);
+    }
+  });
 }
 
 void prepareAll(const std::vector<RubStep>& steps, bool inputOff) {
@@ -268,6 +316,25 @@ void rearm(PaintDragNew& tool) {
   tool.isProgDone = false;
 }
 
+StepSurface armedSurface(const Ref<RubsheetManager>& m, SurfaceKind kind, Vec2 brush) {
+  StepSurface out;
+  out.surface = surfaceOf(m);
+  out.kind = kind;
+  out.atStart = kArmed;
+  out.onPress = kLive;
+  out.onRelease = kOff;
+  out.brushAtStart = out.brushOnPress = brush;
+  return out;
+}
+
+bool onSurfacePicture(Vec3 point, const Ref<RubsheetManager>& m) {
+  const GameObject* card = m ? m->SpriteCard.get() : nullptr;
+  const SpriteRenderer* sr = card ? card->getComponent<SpriteRenderer>() : nullptr;
+  if (!sr) return false;
+  Rect b = sr->bounds();
+  return point.x >= b.x && point.x <= b.x + b.w && point.y >= b.y && point.y <= b.y + b.h;
+}
+
 void RubSteps::prepareAfterStart(Object* owner, std::vector<Ref<GameObject>> later, bool inputOff) {
   Tweens::delayedCall(
       0.05f,
@@ -284,6 +351,13 @@ void RubSteps::start(size_t i) {
     return;
   }
   startStep(steps[i]);
+}
+
+bool RubSteps::done(size_t i, bool& latch) {
+  if (latch) return false;
+  latch = true;
+  done(i);
+  return true;
 }
 
 bool RubSteps::done(size_t i) {

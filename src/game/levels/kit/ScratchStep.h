@@ -55,6 +55,12 @@ class HeldEffects;
 
 namespace kit::scratch {
 
+// The three settings most rub steps use: armed (input on, not scratching: a press will paint),
+// live (input on and scratching: painting now) and off (input and scratching off).
+inline constexpr SurfaceInput kArmed = SurfaceInput::OnScratchingOff;
+inline constexpr SurfaceInput kLive = SurfaceInput::OnAndScratching;
+inline constexpr SurfaceInput kOff = SurfaceInput::OffAndScratchingOff;
+
 // The surface of a manager: the manager and its painter (Card), either may be unset.
 ScratchSurface surfaceOf(const engine::Ref<RubsheetManager>& m);
 // Whether the tool's OnScratchComplete is bound to `method` of `level` in the template.
@@ -84,7 +90,8 @@ void setToolLive(PaintDragNew& tool, bool live);
 void setInput(const ScratchSurface& s, SurfaceInput how);
 
 // Step start: the tool's tweens killed and a local move to `to` (ease `ease`, OutQuad unless
-// set, or the tweens' own ease when not `eased`), the surface's input on.
+// set, or the tweens' own ease when not `eased`), the surface's input on (a rub step may move
+// the local x alone).
 struct SlideIn {
   engine::Vec3 to;
   float duration = 0.5f;
@@ -96,20 +103,23 @@ void startStep(PaintDragNew& tool, const ScratchSurface& s, const SlideIn& slide
 
 // Step done: the tool retired (collider and component off, not draggable, tweens killed) and sent
 // away: a local jump to x 10 or 15 at its own local y (power 1, one jump), a local move down
-// to (0, -15) or to local y `y` (a tool hanging from above goes up), or left where it is (a tool
-// carried off by its holder). `OnlyUndraggable` does none of that: the tool stays live where it
-// lies and only stops being draggable (it leaves with its step's objects). A paint-on surface is
-// cleared so its layer shows whole (a scrub-off one is faded out by the tool itself).
-enum class Away { JumpToX10, JumpToX15, DownToY15, ToLocalY, Stays, OnlyUndraggable };
+// to (0, -15), a local move (no ease) to a point or of the local x alone to the point's x, or
+// no move at all (`Stay`: the tool's own return home after its finishing release goes on), or
+// its tweens stopped where it is (`Stop`: a tool its holder carries off); an object given is
+// switched off when the move ends. A paint-on
+// surface is cleared so its layer shows whole (a scrub-off one is faded out by the tool itself).
+// `OnlyUndraggable` retires nothing: the tool stays live where it lies and only stops being
+// draggable (it leaves with its step's objects).
+enum class Away { JumpToX10, JumpToX15, DownToY15, MoveTo, MoveX, Stay, Stop, OnlyUndraggable };
 struct SendAway {
   float delay = 0.5f;
   float duration = 1.0f;
   Away to = Away::JumpToX10;
-  float y = 10;  // for ToLocalY
 };
 void finishStep(PaintDragNew& tool, const ScratchSurface& s, SurfaceKind kind,
                 const SendAway& away);
-void sendAway(PaintDragNew& tool, const SendAway& away);
+void sendAway(PaintDragNew& tool, const SendAway& away, engine::Vec3 point = {},
+              const engine::Ref<engine::GameObject>& offOnArrival = {});
 
 // One surface of a rub step and what the step does to it. Unset settings leave it alone.
 struct StepSurface {
@@ -122,6 +132,15 @@ struct StepSurface {
   bool clearWhenDone = true;
 };
 
+// A surface of a rub step in the usual way: armed at the start, live while the tool is held, off
+// once it is let go, with the step's brush at the start and on each press.
+StepSurface armedSurface(const engine::Ref<RubsheetManager>& m, SurfaceKind kind,
+                         engine::Vec2 brush);
+
+// Whether a world point lies on the surface's picture (its SpriteCard's bounds): a tool resting
+// with its tip there would stamp the armed surface on a press anywhere.
+bool onSurfacePicture(engine::Vec3 point, const engine::Ref<RubsheetManager>& m);
+
 // One rub step: a tool, the surfaces it rubs, its slide-in (none for a tool that already lies
 // where it is used) and send-away, the objects it shows
 // and hides at its start, what is shown while the tool is held, and the heart of its sub-
@@ -130,19 +149,28 @@ struct RubStep {
   engine::Ref<PaintDragNew> tool;
   std::vector<StepSurface> surfaces;
   SlideIn slide;
-  bool slides = true;  // false for a tool that already lies where it is used
+  bool slides = true;       // false for a tool that already lies where it is used
+  bool slideXOnly = false;  // the slide-in moves the local x alone, to slide.to.x
   SendAway away;
+  engine::Vec3 awayPoint;                        // where MoveTo (or, its x, MoveX) sends the tool
+  engine::Ref<engine::GameObject> offOnArrival;  // switched off when the send-away ends
   std::vector<engine::Ref<engine::GameObject>> showAtStart, hideAtStart;
   std::shared_ptr<HeldEffects> held;
   std::function<void()> heart;
+  // At the step's end, in one guarded block: the scrub-off surfaces' SpriteCard faded to alpha 0
+  // over this many seconds, together with the clear of the paint-on ones (unset: no fade).
+  std::optional<float> fadeScrubOffWhenDone;
+  // The step's end runs the release settings of its surfaces too (before their done settings).
+  bool releaseWhenDone = false;
 };
 
 // Step start: the slide-in, each surface's start setting and brush, the objects shown and
 // hidden, press and release actions added to the tool for the surfaces' press and release
 // settings (a press while the game is paused changes nothing), and the heart.
 void startStep(const RubStep& step);
-// Step done: the held effects stopped, the tool retired and sent away, each surface's done
-// setting, paint-on surfaces cleared.
+// Step done: the held effects stopped, the tool retired and sent away, each surface's release
+// setting (when `releaseWhenDone`) and done setting, paint-on surfaces cleared and, when
+// asked, scrub-off ones faded.
 void finishStep(const RubStep& step);
 
 // The picture of a surface's SpriteCard faded to `alpha` over `duration` after `delay`, in a
@@ -210,6 +238,9 @@ class RubSteps {
   // Step `i`'s tool reported its surface done: true the first time (the tool retired and sent
   // away), false after, or for a step with no row.
   bool done(size_t i);
+  // The same behind the level's own step flag: nothing when `latch` is set already, else it is
+  // set and the step retired.
+  bool done(size_t i, bool& latch);
   bool isDone(size_t i) const { return i < done_.size() && done_[i]; }
 
  private:

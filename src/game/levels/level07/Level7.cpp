@@ -109,7 +109,7 @@ void Level7::validate(std::vector<std::string>& problems) const {
   if (int(basket.Fruits.size()) < fruitInJugTotal || basket.Fruits.size() < 6)
     problems.push_back("the basket holds " + std::to_string(basket.Fruits.size()) +
                        " fruits: fewer than the jug's " + std::to_string(fruitInJugTotal));
-  if (basket.gameObject().activeInHierarchy())
+  if (kit::activeUnder(basket.gameObject(), gameObject()))
     problems.push_back("the fruit basket starts switched on: it would come before the kitchen");
   // The basket comes through a kitchen thing's ObjToEnable, which only the jumping things
   // switch on.

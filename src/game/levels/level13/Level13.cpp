@@ -210,13 +210,14 @@ void Level13::buildSteps() {
   };
   // The showers come down from above while held water or soap runs from them, and go up again.
   auto shower = [&](const Ref<PaintDragNew>& t, std::vector<StepSurface> surfaces,
-                    const Ref<GameObject>& effect, SendAway away) {
+                    const Ref<GameObject>& effect, SendAway away, float awayY) {
     RubStep step;
     step.tool = t;
     step.surfaces = std::move(surfaces);
     float x = t ? t->transform().localPosition().x : 0;
     step.slide = SlideIn{{x, kShowerRestY, 0}, 1.0f, 0, false};
     step.away = away;
+    step.awayPoint = {x, awayY, 0};
     if (PaintDragNew* p = t.get()) {
       HeldEffects::Spec spec;
       spec.shown = {effect};
@@ -232,14 +233,14 @@ void Level13::buildSteps() {
                          {surface(PaintManagerStep2_A, SurfaceKind::ScrubOff),
                           surface(PaintManagerStep2_B, SurfaceKind::ScrubOff),
                           surface(PaintManagerStep2_C, SurfaceKind::ScrubOff)},
-                         WaterShower, SendAway{0.5f, 0.5f, Away::ToLocalY, 10});
+                         WaterShower, SendAway{0.5f, 0.5f, Away::MoveTo}, 10);
   RubStep cleaner = inPlace(2, PaintManagerStep3);
   RubStep foam2 = inPlace(3, PaintManagerStep4);
   RubStep soap = shower(SoapTool,
                         {surface(PaintManagerStep5, SurfaceKind::ScrubOff),
                          surface(PaintManagerStep6, SurfaceKind::ScrubOff),
                          surface(PaintManagerStep7, SurfaceKind::ScrubOff)},
-                        SoapShower, SendAway{0, 1.0f, Away::ToLocalY, 12});
+                        SoapShower, SendAway{0, 1.0f, Away::MoveTo}, 12);
   steps_.steps = {foam, water, cleaner, foam2, soap};
 }
 

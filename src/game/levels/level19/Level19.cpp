@@ -208,7 +208,8 @@ void Level19::buildSteps() {
     rinse.surfaces.push_back(s);
   }
   rinse.slide = SlideIn{kPipeRest, kSlideTime, 0, false};
-  rinse.away = SendAway{0, 0.5f, Away::ToLocalY, kPipeAwayY};
+  rinse.away = SendAway{0, 0.5f, Away::MoveTo};
+  rinse.awayPoint = {0, kPipeAwayY, 0};
   rinse.hideAtStart = {DustStill, FoamToRestore, FoamToRestoreStepC};
   rinse.showAtStart = {FoamToErase, FoamToErase2};
   if (PaintDragNew* p = ToolStep2.get()) {

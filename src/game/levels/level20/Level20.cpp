@@ -237,7 +237,7 @@ void Level20::buildSteps() {
   // The filler rides in and out on its bucket.
   RubStep fill = row(ToolStep6, {surface(PaintManagerStep6, K::PaintOn, BrushScale6, on)}, false);
   fill.slides = false;
-  fill.away.to = Away::Stays;
+  fill.away.to = Away::Stop;
   RubStep smooth = row(ToolStep7,
                        {surface(PaintManagerStep7_A, K::PaintOn, BrushScale7, both),
                         surface(PaintManagerStep7_B, K::ScrubOff, BrushScale7, both)},

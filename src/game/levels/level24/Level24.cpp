@@ -213,11 +213,11 @@ void Level24::buildSteps() {
   // The cream tool rides in and out on its holder.
   RubStep cream = row(ToolStep5, {surface(PaintManagerStep5, K::PaintOn, BrushScale5)}, up);
   cream.slides = false;
-  cream.away.to = Away::Stays;
+  cream.away.to = Away::Stop;
   cream.showAtStart = {CreamLayerStep5};
   RubStep spread = row(ToolStep6, {surface(PaintManagerStep6, K::PaintOn, BrushScale6)},
                        SlideIn{{0, -4.2f, 0}, kSlideTime, 0, true, Ease::OutBack});
-  spread.away.to = Away::Stays;
+  spread.away.to = Away::Stop;
   spread.showAtStart = {CreamSpreadLayerStep6};
   RubStep polish = row(ToolStep7, {surface(PaintManagerStep7, K::ScrubOff, BrushScale7)}, upLater);
   RubStep wipe = row(ToolStep8,
