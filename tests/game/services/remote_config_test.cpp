@@ -2,6 +2,10 @@
 // switch between the providers, and the start-up step 5 s after launch (first cooldown, tags).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "game/services/AdCaller.h"
 #include "game/services/FirebaseManager.h"
@@ -56,9 +60,19 @@ TEST_F(RemoteConfigTest, TheShippedValuesGiveTheIntendedGame) {
   EXPECT_EQ(remoteManager().LevelList().Levels, order);
   const auto& times = remoteManager().TimerList().Times;
   ASSERT_EQ(times.size(), 34u);
-  for (int t : times) {
+  // Each shipped level gets its own template's time, so a first-time player has what its
+  // play-through was measured against.
+  for (int n = 1; n <= 34; ++n) {
+    int t = times[size_t(n - 1)];
     EXPECT_GE(t, 60);
-    EXPECT_LE(t, 300);
+    EXPECT_LE(t, 600);
+    std::ifstream file(std::string(SPRUCE_ASSETS_DIR) + "/Levels/Level" + std::to_string(n) +
+                       ".json");
+    if (!file) continue;
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    size_t at = text.find("\"levelTime\":");
+    ASSERT_NE(at, std::string::npos) << "level " << n;
+    EXPECT_EQ(t, std::stoi(text.substr(at + 12))) << "level " << n << "'s remote time";
   }
   EXPECT_EQ(remoteManager().StepAdList().Toggle, std::vector<bool>(7, true));
   EXPECT_EQ(remoteManager().AllTags().Values, std::vector<bool>(34, false)) << "no new tags";
