@@ -604,6 +604,56 @@ EFFECTS = [
 ]
 
 
+def sfx_flush(rng):
+    """A toilet flush: a gurgling rush of water that swells and drains away with a last glug."""
+    dur = 1.6
+    n = ns(dur)
+    warm = 2048
+    rush = swish(rng, dur, 300.0, 1200.0, 250.0, 0.9, 0.3)
+    bed = filtered(noise(n + warm, rng), "lowpass", lambda u: 500.0, warm=warm)
+    env = swell_env(n, 0.25, 1.5)
+    x = [0.55 * a + 0.5 * b * e for a, b, e in zip(rush, bed, env)]
+    for k in range(18):                      # gurgles spread over the drain
+        start = (0.15 + 1.3 * (k + rng.random()) / 18) * dur / 1.6
+        f0 = 240.0 * (700.0 / 240.0) ** rng.random()
+        m = ns(0.05 + 0.04 * rng.random())
+        b = osc(m, f0, ((1.0, 1.0),), perc_env(m, 0.003, 0.02), freq_end=f0 * 1.7)
+        add(x, b, start, 0.25 + 0.25 * rng.random())
+    m = ns(0.12)
+    add(x, osc(m, 180.0, ((1.0, 1.0), (2.0, 0.3)), perc_env(m, 0.005, 0.04), freq_end=320.0), dur - 0.2, 0.5)
+    return finish(x, -6.0, 0.01, 0.05)
+
+
+def sfx_splat(rng):
+    """A clump of mud knocked off: a soft wet thud with a short squelch."""
+    n = ns(0.22)
+    thud = osc(n, 140.0, ((1.0, 1.0), (2.0, 0.3)), perc_env(n, 0.003, 0.05), freq_end=70.0, glide=0.08)
+    squelch = swish(rng, 0.16, 700.0, 1800.0, 500.0, 1.6, 0.3)
+    x = [0.8 * v for v in thud]
+    add(x, squelch, 0.01, 0.55)
+    return finish(x, -6.0, 0.002, 0.02)
+
+
+def sfx_dryer_loop(rng):
+    """A hair dryer's steady blow: airy rushing noise over a soft motor whine."""
+    n = ns(1.0)            # 220 Hz and its partials make whole cycles in one second
+    xf = ns(0.08)
+    warm = 2048
+    total = n + xf
+    air = filtered(noise(total + warm, rng), "bandpass", lambda u: 1400.0, q=0.8, warm=warm)
+    blow = crossfade_loop(air, n)
+    whine = osc(n, 220.0, ((1.0, 1.0), (2.0, 0.35), (4.0, 0.1)))
+    x = [0.6 * b + 0.12 * w for b, w in zip(blow, whine)]
+    return finish_loop(x, -10.0)
+
+
+EFFECTS += [
+    ("flush.wav", sfx_flush, 131),
+    ("splat.wav", sfx_splat, 132),
+    ("dryer_loop.wav", sfx_dryer_loop, 133),
+]
+
+
 # Level 30, dish washing.
 
 

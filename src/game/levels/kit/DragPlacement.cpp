@@ -107,4 +107,11 @@ void DragPlacement::playPlaceClip() const {
   });
 }
 
+void DragPlacement::keepWhereLetGo(bool overTarget) const {
+  if (BasicDrag* d = Tool.get()) {
+    d->canReturn = !overTarget;
+    d->dontResetItIsInCollider = overTarget;
+  }
+}
+
 }  // namespace spruce

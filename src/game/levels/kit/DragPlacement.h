@@ -75,6 +75,9 @@ class DragPlacement : public engine::Component {
 
   // The drop sound, when set, on effect source 2 at once.
   void playPlaceClip() const;
+  // While the item is over its target, the drag leaves it where it is let go (no return home,
+  // no reset); off the target it goes home again.
+  void keepWhereLetGo(bool overTarget) const;
 
  private:
   std::function<void()> guarded(std::function<void()> action);

@@ -60,6 +60,8 @@ void HeldEffects::start() {
   if (SpriteRenderer* r = spec_.raised.get()) r->sortingOrder = spec_.heldOrder;
   for (auto& o : spec_.shown) kit::setActive(o, true);
   for (auto& o : spec_.hidden) kit::setActive(o, false);
+  for (auto& r : spec_.hiddenRenderers)
+    if (SpriteRenderer* sr = r.get()) sr->setEnabled(false);
 }
 
 void HeldEffects::stop() {
@@ -87,6 +89,8 @@ void HeldEffects::stop() {
   if (SpriteRenderer* r = spec_.raised.get()) r->sortingOrder = restOrder_;
   for (auto& o : spec_.shown) kit::setActive(o, false);
   for (auto& o : spec_.hidden) kit::setActive(o, true);
+  for (auto& r : spec_.hiddenRenderers)
+    if (SpriteRenderer* sr = r.get()) sr->setEnabled(true);
 }
 
 }  // namespace spruce

@@ -1,8 +1,8 @@
 #pragma once
 // What a tool shows and plays while the player holds it: a swapped picture, particles, a looping
-// sound that fades in and out, a tilt, a wobble or a spin, a raised sorting order and objects
-// shown (a water jet, foam). Started by every press of the tool, stopped by every release and
-// when the tool is retired.
+// sound that fades in and out, a tilt, a wobble or a spin, a raised sorting order, objects
+// shown (a water jet, foam) and objects or renderers hidden. Started by every press of the tool,
+// stopped by every release and when the tool is retired.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,6 +50,8 @@ class HeldEffects {
     std::vector<engine::Ref<engine::GameObject>> hidden;
     // The angle the tilt turns back to on release; its resting angle when unset.
     std::optional<float> tiltBackZ;
+    // Renderers switched off while held, where their object must stay on (the tool's own picture).
+    std::vector<engine::Ref<engine::SpriteRenderer>> hiddenRenderers;
   };
 
   explicit HeldEffects(Spec spec);

@@ -38,6 +38,13 @@ void setActive(const Ref<GameObject>& go, bool on) {
   if (GameObject* g = go.get()) g->setActive(on);
 }
 
+void setColliders3D(GameObject& go, bool on) {
+  safely("3D collider switch", [&go, on] {
+    if (auto* box = go.getComponent<BoxCollider>()) box->setEnabled(on);
+    if (auto* sphere = go.getComponent<SphereCollider>()) sphere->setEnabled(on);
+  });
+}
+
 void sendStepEvent(std::string_view themeWord, std::string_view part) {
   std::string name =
       std::string(themeWord) + keys::kStepInfix + std::string(part) + keys::kStepSuffix;

@@ -59,6 +59,9 @@ GameManager* gm();
 
 void setActive(const engine::Ref<engine::GameObject>& go, bool on);
 
+// The object's 3D colliders (box, sphere) on or off, in a catch-all; its 2D ones stay.
+void setColliders3D(engine::GameObject& go, bool on);
+
 // Whether `o` is switched on as seen from `root` (one of its ancestors): it and every object
 // between them active, whatever holds `root` itself (a template is checked switched off).
 bool activeUnder(const engine::GameObject& o, const engine::GameObject& root);

@@ -12,6 +12,7 @@
 #include "game/scratch/EraseProgress.h"
 #include "game/scratch/PaintDragNew.h"
 #include "game/scratch/Rubsheet.h"
+#include "game/scratch/RubsheetInput.h"
 #include "game/scratch/RubsheetManager.h"
 
 using namespace engine;
@@ -21,6 +22,12 @@ namespace spruce::kit::scratch {
 ScratchSurface surfaceOf(const Ref<RubsheetManager>& m) {
   RubsheetManager* r = m.get();
   return {m, r ? r->Card : Ref<Rubsheet>()};
+}
+
+bool completesInto(const PaintDragNew& tool, const Object* level, const std::string& method) {
+  for (auto& b : tool.OnScratchComplete.bindings)
+    if (b.target.get() == level && b.method == method) return true;
+  return false;
 }
 
 void fadeCard(const Ref<RubsheetManager>& m, float alpha, float duration, float delay) {
@@ -61,10 +68,8 @@ void checkTool(std::vector<std::string>& problems, const Object* level, const To
       c.tool->PaintManager.get() != c.surfaces.front().second)
     problems.push_back(name + " measures another surface than " + c.surfaces.front().first);
   if (!c.tool->eraseProgress) problems.push_back(name + " has no eraseProgress to finish by");
-  bool bound = false;
-  for (auto& b : c.tool->OnScratchComplete.bindings)
-    bound = bound || (b.target.get() == level && b.method == c.doneMethod);
-  if (!bound) problems.push_back(name + "'s OnScratchComplete is not bound to " + c.doneMethod);
+  if (!completesInto(*c.tool, level, c.doneMethod))
+    problems.push_back(name + "'s OnScratchComplete is not bound to " + c.doneMethod);
 }
 
 void prepare(const ScratchSurface& s, SurfaceKind kind) {
@@ -81,7 +86,11 @@ void prepare(const ScratchSurface& s, SurfaceKind kind) {
 
 void setInput(const ScratchSurface& s, bool on) {
   if (RubsheetManager* m = s.manager.get()) m->InputEnabled = on;
-  if (Rubsheet* p = s.painter.get()) p->InputEnabled = on;
+  if (Rubsheet* p = s.painter.get()) {
+    if (on && !p->InputEnabled)
+      if (RubsheetInput* in = p->GetCardInput()) in->isStartPosition = true;
+    p->InputEnabled = on;
+  }
 }
 
 void setInput(const ScratchSurface& s, SurfaceInput how) {
@@ -157,6 +166,10 @@ void finishStep(PaintDragNew& tool, const ScratchSurface& s, SurfaceKind kind,
 
 void sendAway(PaintDragNew& tool, const SendAway& away, Vec3 point,
               const Ref<GameObject>& offOnArrival) {
+  if (away.to == Away::OnlyUndraggable) {
+    tool.canDrag = false;
+    return;
+  }
   setToolLive(tool, false);
   tool.setEnabled(false);
   tool.isDragging = false;
@@ -171,6 +184,7 @@ void sendAway(PaintDragNew& tool, const SendAway& away, Vec3 point,
   switch (away.to) {
     case Away::Stay:  // handled above
     case Away::Stop:
+    case Away::OnlyUndraggable:
     case Away::DownToY15:
       move = Tweens::localMove(t, {0, -15, p.z}, away.duration);
       break;
@@ -232,7 +246,7 @@ void finishStep(const RubStep& step) {
   }
   if (!step.fadeScrubOffWhenDone) {
     for (const StepSurface& s : step.surfaces)
-      if (s.kind == SurfaceKind::PaintOn) clearInstantly(s.surface);
+      if (s.kind == SurfaceKind::PaintOn && s.clearWhenDone) clearInstantly(s.surface);
     return;
   }
   float fade = *step.fadeScrubOffWhenDone;
@@ -240,7 +254,7 @@ void finishStep(const RubStep& step) {
   kit::safely("rub step end: surfaces faded and cleared", [&surfaces, fade] {
     for (const StepSurface& s : surfaces) {
       if (s.kind == SurfaceKind::PaintOn) {
-        clearInstantly(s.surface);
+        if (s.clearWhenDone) clearInstantly(s.surface);
         continue;
       }
       RubsheetManager* m = s.surface.manager.get();

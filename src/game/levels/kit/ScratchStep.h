@@ -63,10 +63,14 @@ inline constexpr SurfaceInput kOff = SurfaceInput::OffAndScratchingOff;
 
 // The surface of a manager: the manager and its painter (Card), either may be unset.
 ScratchSurface surfaceOf(const engine::Ref<RubsheetManager>& m);
+// Whether the tool's OnScratchComplete is bound to `method` of `level` in the template.
+bool completesInto(const PaintDragNew& tool, const engine::Object* level,
+                   const std::string& method);
 
 // The surface.
 void prepare(const ScratchSurface& s, SurfaceKind kind);
-// The manager's and the painter's InputEnabled together.
+// The manager's and the painter's InputEnabled together. Input that goes on starts a fresh
+// stroke at the tip, so a press made while it was off draws no streak from the last stroke's end.
 void setInput(const ScratchSurface& s, bool on);
 void setBrushScale(const ScratchSurface& s, engine::Vec2 scale);
 void clearInstantly(const ScratchSurface& s);
@@ -104,7 +108,9 @@ void startStep(PaintDragNew& tool, const ScratchSurface& s, const SlideIn& slide
 // its tweens stopped where it is (`Stop`: a tool its holder carries off); an object given is
 // switched off when the move ends. A paint-on
 // surface is cleared so its layer shows whole (a scrub-off one is faded out by the tool itself).
-enum class Away { JumpToX10, JumpToX15, DownToY15, MoveTo, MoveX, Stay, Stop };
+// `OnlyUndraggable` retires nothing: the tool stays live where it lies and only stops being
+// draggable (it leaves with its step's objects).
+enum class Away { JumpToX10, JumpToX15, DownToY15, MoveTo, MoveX, Stay, Stop, OnlyUndraggable };
 struct SendAway {
   float delay = 0.5f;
   float duration = 1.0f;
@@ -122,6 +128,8 @@ struct StepSurface {
   std::optional<SurfaceInput> atStart = SurfaceInput::On;
   std::optional<SurfaceInput> onPress, onRelease, whenDone;
   std::optional<engine::Vec2> brushAtStart, brushOnPress;
+  // A paint-on surface is cleared when its step is done (its layer shows whole) unless told.
+  bool clearWhenDone = true;
 };
 
 // A surface of a rub step in the usual way: armed at the start, live while the tool is held, off
