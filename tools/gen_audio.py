@@ -1202,5 +1202,24 @@ EFFECTS += [
 ]
 
 
+# ---------------------------------------------------------------- one file of sounds per level
+# tools/sounds/levelNN.py holds a level's own effects: functions like the ones above (this file's
+# helpers are in scope) and an `EFFECTS += [...]` line, seeds NN000 and up.
+
+
+def _load_level_sounds():
+    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds")
+    if not os.path.isdir(here):
+        return
+    for name in sorted(os.listdir(here)):
+        if name.startswith("level") and name.endswith(".py"):
+            path = os.path.join(here, name)
+            with open(path, encoding="utf-8") as fh:
+                exec(compile(fh.read(), path, "exec"), globals())
+
+
+_load_level_sounds()
+
+
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))
