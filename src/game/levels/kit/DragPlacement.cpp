@@ -29,6 +29,7 @@ void DragPlacement::onTriggerEnter2D(Collider2D& other) {
     d->canReturn = false;
     d->dontResetItIsInCollider = true;
   }
+  if (BasicDrag* d = Tool.get(); d && keepsLookOverTarget) d->dontResetItIsInCollider = true;
   enteredTarget(other);
 }
 
@@ -39,6 +40,8 @@ void DragPlacement::onTriggerExit2D(Collider2D& other) {
     d->canReturn = true;
     d->dontResetItIsInCollider = false;
   }
+  if (BasicDrag* d = Tool.get(); d && keepsLookOverTarget && !isPlaced)
+    d->dontResetItIsInCollider = false;
   leftTarget(other);
 }
 
