@@ -25,10 +25,7 @@ void DragPlacement::validate(std::vector<std::string>& problems) const {
 void DragPlacement::onTriggerEnter2D(Collider2D& other) {
   if (isPlaced || !isTarget(other)) return;
   isInsideCollider = true;
-  if (BasicDrag* d = Tool.get(); d && holdsReturnOverTarget) {
-    d->canReturn = false;
-    d->dontResetItIsInCollider = true;
-  }
+  if (holdsReturnOverTarget) keepWhereLetGo(true);
   if (BasicDrag* d = Tool.get(); d && keepsLookOverTarget) d->dontResetItIsInCollider = true;
   enteredTarget(other);
 }
@@ -36,10 +33,7 @@ void DragPlacement::onTriggerEnter2D(Collider2D& other) {
 void DragPlacement::onTriggerExit2D(Collider2D& other) {
   if (!isTarget(other)) return;
   isInsideCollider = false;
-  if (BasicDrag* d = Tool.get(); d && holdsReturnOverTarget && !isPlaced) {
-    d->canReturn = true;
-    d->dontResetItIsInCollider = false;
-  }
+  if (holdsReturnOverTarget && !isPlaced) keepWhereLetGo(false);
   if (BasicDrag* d = Tool.get(); d && keepsLookOverTarget && !isPlaced)
     d->dontResetItIsInCollider = false;
   leftTarget(other);
