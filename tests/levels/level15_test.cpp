@@ -169,16 +169,23 @@ class MakeupPlay : public ::testing::Test {
     EXPECT_TRUE(level->ToolStep14->getComponent<Lvl15GrinderMachine>()->isStarted);
   }
 
-  void pourPowders() {
+  // Each jar of powder onto its pan; the time of the last pour.
+  double pourPowders() {
+    double last = 0;
     for (int k = 0; k < 4; ++k) {
       auto* pour = level->AllPours[size_t(k)].get();
-      Vec3 finger = at(pour);
+      Vec3 finger = at(pour), to = at(pour->AnimsHolder.get());
       play->game->press(finger);
-      glide(finger, at(pour->AnimsHolder.get()), 0.1f);
-      hold(finger, 4);
+      while (!pour->poured && Vec3::distance(finger, to) > 1e-4f) {
+        float len = Vec3::distance(finger, to);
+        finger = len <= 0.1f ? to : finger + (to - finger) * (0.1f / len);
+        play->game->move(finger);
+      }
+      last = play->now();
       play->game->release(finger);
       play->game->step(2);
     }
+    return last;
   }
 
   std::vector<Lvl15PlacePlate*> pans() const {
@@ -311,7 +318,6 @@ TEST_F(MakeupPlay, PickedCleanedGroundAndRefilledByPointerToTheCompletePanelWith
       << "no theme event on a replay";
 }
 
-
 // The closed kit takes no tap while the game is paused; a later tap opens it, once.
 TEST_F(MakeupPlay, ThePausedKitStaysClosedAndALaterTapOpensItOnce) {
   Vec3 kit = at(level->KitClosedMain.get());
@@ -352,7 +358,8 @@ TEST_F(MakeupPlay, TheTweezersHoldOnePieceAndOnlyItsOwnJarTakesIt) {
   EXPECT_TRUE(next->gameObject().activeSelf());
   glide(finger, {p.x, kCarryY - kTipAbove, 0});
   // Another colour's jar refuses it.
-  int own = panOf(first), wrong = (own + 1) % 4;
+  // A wrong jar whose way home (the tweezers fly back when let go) does not cross its own jar.
+  int own = panOf(first), wrong = own <= 1 ? 3 : 0;
   Vec3 jar = at(level->Jars[size_t(wrong)].get());
   glide(finger, {jar.x, kCarryY - kTipAbove, 0});
   glide(finger, {jar.x, jar.y - kTipAbove, 0});
@@ -438,7 +445,9 @@ TEST_F(MakeupPlay, TheBottleComesBackWherePouredAndTheFifthPourEndsTheStepLater)
     ASSERT_FALSE(bottle->gameObject().activeSelf()) << "hidden while it pours";
     const double poured = play->now();
     const Vec3 pouredAt = at(bottle);
-    EXPECT_FALSE(spot->enabled()) << "the spot takes no more";
+    auto* soap = bottle->getComponent<Lvl15DetectSoap>();
+    EXPECT_FALSE(level->SoapDetectors[size_t(soap->selectedPeice)]->enabled())
+        << "the spot it poured on takes no more";
     play->game->move(finger + Vec3{0.5f, 0.5f, 0});
     play->game->release(finger + Vec3{0.5f, 0.5f, 0});  // while hidden
     play->waitUntil(poured + 0.95);
@@ -546,9 +555,8 @@ TEST_F(MakeupPlay, EachRubStepOfTheTableSlidesInAndStartsTheNext) {
       EXPECT_EQ(row.surfaces[k].kind, r.kinds[k]);
       EXPECT_TRUE(row.surfaces[k].surface.manager->InputEnabled) << "on from the start";
       EXPECT_TRUE(row.surfaces[k].surface.painter->InputEnabled);
-      EXPECT_EQ(row.surfaces[k].surface.painter->Mode(), r.kinds[k] == on
-                                                             ? Rubsheet::ScratchMode::Restore
-                                                             : Rubsheet::ScratchMode::Erase);
+      EXPECT_EQ(row.surfaces[k].surface.painter->Mode(),
+                r.kinds[k] == on ? Rubsheet::ScratchMode::Restore : Rubsheet::ScratchMode::Erase);
     }
     size_t sent = test::LevelPlay::designEvents(r.event).size();
     finishQuickly(r.step);
@@ -606,8 +614,7 @@ TEST_F(MakeupPlay, APowderJarPoursOnlyOnItsOwnPanAndTheStepEndsAfterTheFourth) {
   play->game->stepSeconds(0.5);
   EXPECT_FALSE(pour->poured);
   EXPECT_NEAR(Vec3::distance(at(pour), home), 0, 1e-3) << "it went back";
-  pourPowders();
-  const double fourth = play->now();
+  const double fourth = pourPowders();
   play->waitUntil(fourth + 2.25);
   EXPECT_FALSE(level->pourDone);
   play->waitUntil(fourth + 2.35);
@@ -677,8 +684,8 @@ TEST_F(MakeupTemplate, TheValidatorRefusesTotalsTheTemplateCannotReach) {
   };
   expectEachReported({
       {"more jars to grind than machines", setLevel("machineTotal", 5), "machineTotal 5"},
-      {"jars expecting other than the pieces", setLevel("JarNumbers", nlohmann::json::array({4, 4, 4, 3})),
-       "JarNumbers add up to 15"},
+      {"jars expecting other than the pieces",
+       setLevel("JarNumbers", nlohmann::json::array({4, 4, 4, 3})), "JarNumbers add up to 15"},
       {"more pieces than the tweezers know", setLevel("totalPeices", 17), "totalPeices 17"},
       {"more pours of soap than spots", setLevel("soapTotal", 6), "soapTotal 6"},
       {"more pours of powder than jars", setLevel("pourTotal", 5), "pourTotal 5"},
@@ -702,7 +709,8 @@ TEST_F(MakeupTemplate, TheValidatorRefusesTotalsTheTemplateCannotReach) {
          (*component(t, "scrub7", "PaintDragNew"))["OnScratchComplete"] = nlohmann::json::array();
        },
        "ToolStep7's OnScratchComplete is not bound to Step7Done"},
-      {"a clip short", setLevel("AllClips", nlohmann::json::array({"audio/pour.wav"})), "AllClips has 1"},
+      {"a clip short", setLevel("AllClips", nlohmann::json::array({"audio/pour.wav"})),
+       "AllClips has 1"},
       {"a grinder missing a jar",
        [this](nlohmann::json& t) {
          (*component(t, "grinder", "Lvl15GrinderMachine"))["AllJars"].erase(3);
