@@ -499,7 +499,7 @@ def fridge_card(w, h, stage, extra=()):
                 f(240 + x * 100), f(22 + (IN_Y1 - y) * 100)))
     if stage == "full":
         for name, (x, y) in FOODS:
-            inner += group(FOOD_SHAPES[name](), "translate(%s %s) scale(0.7) translate(-50 -60)" % (
+            inner += group(FOOD_SHAPES[name](), "translate(%s %s) scale(1.1) translate(-50 -60)" % (
                 f(240 + x * 100), f(22 + (IN_Y1 - y) * 100)))
     body += group(inner, "translate(%s %s) scale(%s)" % (f(x0), f(y0), f(sc)))
     return body + list(extra)
@@ -581,7 +581,7 @@ def art():
         "drawer.svg": A.svg(380, 60, drawer_shapes()),
         "drawer_front.svg": A.svg(380, 60, drawer_shapes(front=True)),
         "tray.svg": A.svg(390, 24, shelf_shapes()),
-        "shelf_spot.svg": A.svg(390, 40, spot_shapes(390, 40)),
+        "shelf_spot.svg": A.svg(390, 24, spot_shapes(390, 24)),
         "drawer_spot.svg": A.svg(380, 60, spot_shapes(380, 60)),
         "food_spot.svg": A.svg(90, 90, spot_shapes(90, 90)),
         "sticker_spot.svg": A.svg(80, 80, spot_shapes(80, 80)),
@@ -766,8 +766,8 @@ def template():
                          position=local(spot), active=False) for kind, _, spot in STICKERS]
     fridge = obj("fridge", [], [
         obj("fridgeBody", [sprite("fridge.svg", ORDER_WALL)]),
+        obj("blueLayer", [sprite("blue.svg", ORDER_TINT - 5)], position=local((0, (IN_Y0 + IN_Y1) / 2))),
         obj("grease", [sprite("grease.svg", ORDER_TINT - 2)], position=wall),
-        obj("blueLayer", [sprite("blue.svg", ORDER_TINT)], position=local((0, (IN_Y0 + IN_Y1) / 2))),
         obj("soapBackup", [sprite("soap.svg", ORDER_TINT + 1, color="#FFFFFF00")], position=wall),
         web] + surfaces + shelves + tray_targets + trash + melts + ice + food_targets + settled + [
         obj("traysFinal", [sprite("drawer_front.svg", 9)], position=local((0, DRAWER_Y)), active=False)]
