@@ -25,9 +25,9 @@ obj = A.obj
 HAIR = (0.0, 0.45)          # centre of every hair picture
 HW, HH = 320, 440           # hair picture size (svg units)
 PARK_X = 6.0                # where the box and every tool wait (the box's start x)
-BOX_Y = -3.3
-TOOL_Y = -3.65
-SHOWER_Y = -3.35
+BOX_Y = -3.35
+TOOL_Y = -3.45
+SHOWER_Y = -3.2
 ITEMS = [  # (id, kind "pin" / "hairBand", world x, y, rotation, colour)
     ("pin1", "pin", -0.75, 1.95, 35, None),
     ("band1", "hairBand", 0.72, 2.05, 0, A.PINK),
@@ -336,11 +336,14 @@ def art_box():
 
 
 def pin_body():
-    return [path("M18,62 L80,34 M20,70 Q12,66 18,62 M20,70 L84,46", fill="none", stroke="#4A4F5C", stroke_width=6,
+    """A bobby pin with a bright bead, drawn big enough to pick up."""
+    hi, b, sh, ol = tints(A.SUN)
+    return [path("M14,66 L84,30 M16,76 Q6,71 14,66 M16,76 L88,44", fill="none", stroke=A.INK, stroke_width=11,
                  stroke_linecap="round", stroke_linejoin="round"),
-            path("M30,60 q6,-8 12,-4 q6,-8 12,-4", fill="none", stroke="#6B7380", stroke_width=3,
-                 stroke_linecap="round"),
-            circle(81, 35, 5, fill="#2F3440"), circle(85, 46, 5, fill="#2F3440")]
+            path("M14,66 L84,30 M16,76 Q6,71 14,66 M16,76 L88,44", fill="none", stroke="#C9CFD8", stroke_width=6,
+                 stroke_linecap="round", stroke_linejoin="round"),
+            circle(80, 32, 9, fill=b, stroke=ol, stroke_width=3), circle(86, 45, 9, fill=b, stroke=ol, stroke_width=3),
+            circle(77, 29, 3, fill=hi)]
 
 
 def band_body(colour):
@@ -435,21 +438,23 @@ def towel_body():
 
 
 def dryer_body():
+    """A hair dryer from the side: the nozzle to the left, the round back, the handle down."""
     hi, b, sh, ol = tints(A.TOMATO)
-    return [rect(42, 58, 22, 42, 10, fill=sh, stroke=ol, stroke_width=5),
-            circle(52, 46, 24, fill=b, stroke=ol, stroke_width=5),
-            rect(38, 6, 28, 30, 6, fill=b, stroke=ol, stroke_width=5),
-            rect(36, 2, 32, 10, 4, fill="#4A4F5C"), circle(52, 46, 10, fill=hi), circle(52, 46, 4, fill=ol),
-            rect(48, 74, 10, 6, 3, fill="#FFFFFF")]
+    return [path("M58,52 L70,52 L78,94 Q70,100 62,94 Z", fill=sh, stroke=ol, stroke_width=5, stroke_linejoin="round"),
+            rect(4, 30, 26, 24, 6, fill="#4A4F5C", stroke="#2F3440", stroke_width=4),
+            rect(18, 20, 64, 42, 20, fill=b, stroke=ol, stroke_width=5),
+            circle(80, 41, 18, fill=b, stroke=ol, stroke_width=5), circle(80, 41, 10, fill=sh),
+            path("M73,35 L87,35 M73,41 L87,41 M73,47 L87,47", fill="none", stroke=ol, stroke_width=3),
+            rect(28, 26, 36, 8, 4, fill=hi), rect(63, 66, 8, 10, 3, fill="#FFFFFF")]
 
 
 def air(phase):
     out = []
     for k in range(3):
-        x = 30 + 20 * k
-        d = "M%s,96 q%s,-16 0,-30 q%s,-16 0,-30 q%s,-16 0,-28" % (
-            f(x), f(10 if (k + phase) % 2 else -10), f(-10 if (k + phase) % 2 else 10), f(10 if (k + phase) % 2 else -10))
-        out.append(path(d, fill="none", stroke="#BFE8FF", stroke_width=6, stroke_linecap="round", opacity=0.85))
+        y = 25 + 25 * k
+        s1 = 10 if (k + phase) % 2 else -10
+        d = "M96,%s q-14,%s -28,0 q-14,%s -28,0 q-14,%s -26,0" % (f(y), f(s1), f(-s1), f(s1))
+        out.append(path(d, fill="none", stroke="#9ED8F5", stroke_width=7, stroke_linecap="round", opacity=0.9))
     return out
 
 
@@ -545,7 +550,7 @@ def art():
         "shower_water.svg": art_shower_water(), "foam.svg": art_foam(), "cream.svg": art_cream(),
         "stamp.svg": A.soft_stamp(),
         "spot.svg": art_spot(), "blob.svg": art_blob(A.MINT),
-        "box.svg": art_box(), "pin.svg": A.svg(100, 100, pin_body()),
+        "box.svg": art_box(), "pin.svg": A.svg(60, 60, A.group(pin_body(), "scale(0.6)")),
         "brush.svg": A.svg(100, 100, brush_body()), "shower.svg": A.svg(100, 100, shower_head()),
         "bottle.svg": A.svg(100, 130, bottle_body()),
         "cap.svg": A.svg(100, 50, bottle_cap(False)), "cap_squeezed.svg": A.svg(100, 50, bottle_cap(True)),
@@ -557,7 +562,7 @@ def art():
         "complete.svg": art_complete(), "fail.svg": art_fail(), "thumbnail.svg": art_thumbnail(),
     }
     for name, colour in (("pink", A.PINK), ("sky", A.SKY), ("lavender", A.LAVENDER)):
-        out["band_%s.svg" % name] = A.svg(100, 100, band_body(colour))
+        out["band_%s.svg" % name] = A.svg(60, 60, A.group(band_body(colour), "scale(0.6)"))
     return out
 
 
@@ -663,8 +668,8 @@ def template():
     item_objs = []
     for id_, kind, x, y, rot, colour in ITEMS:
         pic = "pin.svg" if kind == "pin" else "band_%s.svg" % {A.PINK: "pink", A.SKY: "sky", A.LAVENDER: "lavender"}[colour]
-        item_objs.append(obj(id_, [sprite(pic, 30), box(0.5, 0.5, False), drag()],
-                             [placeitem(id_, kind, 0.3)], position=[x, y], rotation=rot, scale=0.55))
+        item_objs.append(obj(id_, [sprite(pic, 30), box(0.6, 0.6, False), drag()],
+                             [placeitem(id_, kind, 0.3)], position=[x, y], rotation=rot, scale=1.0))
 
     showers = []
     for sid, target in (("showerTool", "showerHair"), ("showerTool2", "foamToClean"), ("showerTool3", "creamToClean")):
@@ -688,17 +693,17 @@ def template():
                 [placeitem("hairbrush", "hairbrush", 0.5, (0, 0.15), dragSound="audio/hair_brush.wav")],
                 position=[PARK_X, TOOL_Y], active=False)
     bottle = obj("shampooBottle", [sprite("bottle.svg", 60), box(0.7, 1.2, False), drag()], [
-        obj("bottleCap", [sprite("cap.svg", 61)], position=[0, 0.75]),
-        placeitem("shampooBottle", "shampooTool", 0.35, (0, 0.85)),
+        obj("bottleCap", [sprite("cap.svg", 61)], position=[0, 0.6]),
+        placeitem("shampooBottle", "shampooTool", 0.35, (0, 0.75)),
     ], position=[PARK_X, TOOL_Y + 0.1], active=False)
     towel = obj("towelTool", [sprite("towel.svg", 60), box(1.1, 0.8, False), drag()],
                 [placeitem("towelTool", "towelTool", 0.6, dragSound="audio/towel_rub.wav")],
                 position=[PARK_X, TOOL_Y], active=False)
-    dryer = obj("dryerTool", [sprite("dryer.svg", 60), box(0.8, 1.0, False), drag(),
+    dryer = obj("dryerTool", [sprite("dryer.svg", 60), box(1.0, 0.9, False), drag(),
                               {"type": "Level31_Dryer", "parentTool": "dryerTool", "air_rendr": "dryerAir#SpriteRenderer",
                                "air_1": ART + "air_1.svg", "air_2": ART + "air_2.svg", "hideOnRelease": True}], [
-        obj("dryerAir", [sprite("air_1.svg", 59, enabled=False)], position=[0.02, 0.95]),
-        placeitem("dryerTool", "dryerTool", 0.5, (0, 0.9), dragSound="audio/dryer_puff.wav"),
+        obj("dryerAir", [sprite("air_1.svg", 59, enabled=False)], position=[-0.95, 0.1]),
+        placeitem("dryerTool", "dryerTool", 0.5, (-0.55, 0.1), dragSound="audio/dryer_puff.wav"),
     ], position=[PARK_X, TOOL_Y], active=False)
 
     box_obj = obj("box", [sprite("box.svg", 20), box(1.5, 0.9)], position=[PARK_X, BOX_Y])
