@@ -88,7 +88,7 @@ class AcPlay : public ::testing::Test {
     Rect area = tool->PaintManager->SpriteCard->getComponent<SpriteRenderer>()->bounds();
     Rect inner{area.x + 0.15f, area.y + 0.15f, area.w - 0.3f, area.h - 0.3f};
     test::rubRows(
-        *play->game, *tool, inner, 0.45f, [&] { return rowDone(row); }, afterRow, 4);
+        *play->game, *tool, inner, 0.55f, [&] { return rowDone(row); }, afterRow, 4, 0.25f);
   }
   void finishQuickly(size_t row) {
     waitForTool(row);
