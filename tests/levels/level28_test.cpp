@@ -143,7 +143,7 @@ TEST_F(AcPlay, CasingOffFourViewsCleanedPartsBackAndSwitchedOnWithThreeStars) {
     int step = int(row) + 2;
     SCOPED_TRACE(step);
     rub(row, [&](int n) {
-      if (step == 10 && n == 3) play->shot("issue34-level28-nets-rinse");
+      if (step == 10 && n == 1) play->shot("issue34-level28-nets-rinse");
     });
     ASSERT_TRUE(rowDone(row)) << toolOf(row)->eraseProgress->GiveProgress();
     for (auto [at, hint] : hintAt)

@@ -185,7 +185,7 @@ def foam_shapes(w, h, seed, inset=16):
     for k in range(int(w * h / 900)):
         cx, cy = rnd.uniform(inset, w - inset), rnd.uniform(inset, h - inset)
         r = rnd.uniform(9, 20)
-        out.append(circle(cx, cy, r, fill=FOAM, opacity=0.92, stroke="#D6EEF8", stroke_width=2))
+        out.append(circle(cx, cy, r, fill=FOAM, opacity=0.95, stroke="#8CC8E6", stroke_width=3))
     for k in range(int(w * h / 3000)):
         cx, cy = rnd.uniform(inset, w - inset), rnd.uniform(inset, h - inset)
         out.append(circle(cx, cy, rnd.uniform(3, 6), fill=A.SKY, opacity=0.35))
