@@ -25,7 +25,7 @@ BOARD = (0.0, -0.35)
 PIZZA_R = 1.25            # the rolled dough's radius at scale 1
 BOWL_Y = 1.95
 SAUCE_BOWL_X, DOUGH_BOWL_X, CHEESE_BOWL_X = -1.85, 0.0, 1.85
-TOPPING_Y = -3.85
+TOPPING_Y = -3.55
 TOMATO_HOLDERS = [(-2.0, TOPPING_Y), (-0.85, TOPPING_Y)]
 OLIVE_BOWL = (1.55, TOPPING_Y)
 OLIVES_IN_BOWL = [(-0.3, 0.08), (0.0, -0.1), (0.3, 0.08)]
@@ -33,7 +33,7 @@ PIN_AT = (0.0, -2.5)
 # The toppings' spots on the pizza (from its middle, scale 1).
 TOMATO_SPOTS = [[(-0.62, 0.38), (0.05, 0.72), (0.7, 0.3)], [(-0.6, -0.45), (0.08, -0.78), (0.68, -0.42)]]
 OLIVE_SPOTS = [(-0.2, 0.1), (0.35, -0.05), (-0.95, -0.02)]
-FRONT_AT, FRONT_SCALE = (0.1, -2.3), 0.75        # the pizza in front of the oven
+FRONT_AT, FRONT_SCALE = (0.1, -2.2), 0.75        # the pizza in front of the oven
 OVEN_AT = (0.2, 0.35)                             # where the oven stands once slid in
 MACHINE_X = 2.685                                 # its local x there
 OVEN_MOUTH = (-2.2, 0.35)                         # where the pizza is put on the belt
@@ -79,9 +79,10 @@ def pizza_base(cx, cy, r, baked=False, sauce=True, cheese=True, toppings=True, c
                                    fill="#E89A3C", opacity=0.8))
     if toppings:
         s = r / (PIZZA_R * 100)
-        for group_ in TOMATO_SPOTS:
+        for k, group_ in enumerate(TOMATO_SPOTS):
+            body = tomato_slice_body if k == 0 else cherry_half_body
             for (x, y) in group_:
-                out += tomato_slice_body(cx + x * 100 * s, cy - y * 100 * s, 24 * s * (PIZZA_R * 100) / 125)
+                out += body(cx + x * 100 * s, cy - y * 100 * s, (24 if k == 0 else 21) * s * (PIZZA_R * 100) / 125)
         for (x, y) in OLIVE_SPOTS:
             out += olive_body(cx + x * 100 * s, cy - y * 100 * s, 15 * s * (PIZZA_R * 100) / 125)
     for deg in cuts:
@@ -99,6 +100,18 @@ def tomato_slice_body(cx, cy, r):
         x, y = A.polar(cx, cy, r * 0.42, k * 60 + 30)
         out.append(ellipse(x, y, r * 0.12, r * 0.07, fill="#FFE0A0"))
     out.append(circle(cx, cy, r * 0.14, fill=hi))
+    return out
+
+
+def cherry_half_body(cx, cy, r):
+    """Half a cherry tomato, its cut face up: an oval with its seed chambers and a bit of stem."""
+    hi, b, sh, ol = tints(A.TOMATO)
+    out = [ellipse(cx, cy, r, r * 0.82, fill=b, stroke=ol, stroke_width=max(1.5, r * 0.12)),
+           ellipse(cx, cy, r * 0.74, r * 0.58, fill="#F58A6E")]
+    for k in range(3):
+        x, y = A.polar(cx, cy, r * 0.36, k * 120 + 90)
+        out.append(ellipse(x, y, r * 0.16, r * 0.11, fill="#FFE0A0"))
+    out.append(circle(cx + r * 0.7, cy - r * 0.55, r * 0.18, fill=A.GRASS))
     return out
 
 
@@ -234,6 +247,10 @@ def art_shadow(w, h):
 
 def art_tomato_slice():
     return A.svg(56, 56, tomato_slice_body(28, 28, 24))
+
+
+def art_cherry_half():
+    return A.svg(50, 46, cherry_half_body(25, 24, 21))
 
 
 def art_olive():
@@ -462,7 +479,8 @@ def art():
         "spoon_sauce.svg": art_spoon(SAUCE, "#F2705F"), "spoon_cheese.svg": art_spoon(CHEESE, "#FFF1A8"),
         "stamp.svg": A.soft_stamp(70, 70), "pin_a.svg": art_pin(0), "pin_b.svg": art_pin(1),
         "pin_shadow.svg": art_shadow(280, 40), "shadow_small.svg": art_shadow(50, 20),
-        "tomato_slice.svg": art_tomato_slice(), "olive.svg": art_olive(), "spot.svg": art_spot(),
+        "tomato_slice.svg": art_tomato_slice(), "cherry_half.svg": art_cherry_half(), "olive.svg": art_olive(),
+        "shadow_slices.svg": art_shadow(100, 34), "shadow_cherries.svg": art_shadow(84, 26), "spot.svg": art_spot(),
         "pizza_raw.svg": art_pizza(False), "pizza_baked.svg": art_pizza(True),
         "pizza_sliced.svg": art_pizza(True, TURNED_1 + TAPPED + TURNED_3),
         "cut_line.svg": art_cut_line(), "guide.svg": art_guide(), "indication.svg": art_indication(),
@@ -545,9 +563,12 @@ def toppings():
         hid = "tomatoes%d" % (k + 1)
         tid = "tomatoTarget%d" % (k + 1)
         pieces = []
+        # The first fan is of round slices, the second of cherry-tomato halves: two things
+        # that look their own, each for its half of the spots.
+        piece = "tomato_slice.svg" if k == 0 else "cherry_half.svg"
         for j in range(3):
-            pieces.append(obj("%sSlice%d" % (hid, j + 1), [sprite("tomato_slice.svg", 40 + k * 3 + j)],
-                              position=[r4((j - 1) * 0.3), r4(0.12 if j == 1 else -0.05)]))
+            pieces.append(obj("%sSlice%d" % (hid, j + 1), [sprite(piece, 40 + k * 3 + j)],
+                              position=[r4((j - 1) * (0.3 if k == 0 else 0.26)), r4(0.12 if j == 1 else -0.05)]))
         spot_ids = []
         for j, (sx, sy) in enumerate(TOMATO_SPOTS[k]):
             sid = "tomatoSpot%d%d" % (k + 1, j + 1)
@@ -561,7 +582,8 @@ def toppings():
             {"type": "BasicDrag", "canDrag": False, "ClampX_L": -2.5, "ClampX_H": 2.5, "ClampY_L": -4.4,
              "ClampY_H": 2.0},
         ], [obj(hid + "Place", [
-                sprite("shadow_small.svg", 37, color="#FFFFFF80"), {"type": "CircleCollider2D", "radius": 0.25,
+                sprite("shadow_slices.svg" if k == 0 else "shadow_cherries.svg", 37, color="#FFFFFF80"),
+                {"type": "CircleCollider2D", "radius": 0.25,
                                                                     "isTrigger": True},
                 {"type": "Lvl12ItemPlaceAsWhole", "thisLevel": "level", "vegType": 0, "ParentTool": hid + "#BasicDrag",
                  "TargetObj": tid, "InnerItems": [p["id"] for p in pieces], "InnerItemTargets": spot_ids,
@@ -669,8 +691,8 @@ def template():
         detector("wrongDough", [box_collider(DOUGH_BOWL_X, BOWL_Y, 1.4, 1.1)], at(DOUGH_BOWL_X, BOWL_Y)),
         detector("wrongSauce", [box_collider(SAUCE_BOWL_X, BOWL_Y, 1.4, 1.1)], at(SAUCE_BOWL_X, BOWL_Y)),
         detector("wrongCheese", [box_collider(CHEESE_BOWL_X, BOWL_Y, 1.4, 1.1)], at(CHEESE_BOWL_X, BOWL_Y)),
-        detector("wrongToppings", [box_collider(-1.43, TOPPING_Y, 2.3, 1.0),
-                                   box_collider(OLIVE_BOWL[0], TOPPING_Y, 1.6, 1.0)], at(-1.4, TOPPING_Y + 0.3)),
+        detector("wrongToppings", [box_collider(-1.43, TOPPING_Y, 2.3, 0.8),
+                                   box_collider(OLIVE_BOWL[0], TOPPING_Y, 1.6, 0.8)], at(-1.4, TOPPING_Y + 0.3)),
     ]
 
     # ---- the box
