@@ -531,9 +531,10 @@ TEST_F(Level12Play, ATurnedCutterLetGoUnderThePopUpCutsNothing) {
   EXPECT_FALSE(level->cutterDone);
 }
 
-// The tapped cutter plays its three cuts after one press; presses while it plays are ignored, so
-// it finishes once and the third cutter comes next.
-TEST_F(Level12Play, ATappedCutterPressedTwiceFinishesOnce) {
+// The tapped cutter plays its three cuts after one press; presses while it plays are ignored
+// (each would start the cuts again, hiding lines already cut, and finish the cutter twice), so it
+// finishes once and the third cutter comes next.
+TEST_F(Level12Play, ATappedCutterIgnoresPressesWhileItCuts) {
   toSlicing();
   cutTurned("cutter1", {10, 70, 130});
   ASSERT_TRUE(play->find("cutter2"));
@@ -541,9 +542,15 @@ TEST_F(Level12Play, ATappedCutterPressedTwiceFinishesOnce) {
   game().tap(knife);
   game().stepSeconds(0.4);
   game().tap(knife);
-  game().stepSeconds(1.5);
+  game().stepSeconds(0.85);
+  // The first cut has ended and the second runs: the press in between restarted nothing.
+  EXPECT_FALSE(play->find("rock1"));
+  EXPECT_TRUE(play->find("rock2"));
+  ASSERT_TRUE(play->find("cut90")) << "the second line is being cut";
   game().tap(knife);
-  game().stepSeconds(2.0);
+  EXPECT_TRUE(play->find("cut90")) << "a press while the cuts play takes nothing back";
+  EXPECT_TRUE(play->find("rock2"));
+  game().stepSeconds(2.5);
   EXPECT_EQ(level->currentCutter, 2);
   EXPECT_TRUE(play->find("cutter3"));
   EXPECT_FALSE(level->cutterDone);
