@@ -535,7 +535,8 @@ def art_hints():
                        + hand_at(470, 120)),
         # 2: foam, rinse, spray, foam again.
         2: fridge_card(w, h, "empty", shapes_at(smear_shapes("#FFFFFF", 0.9, 3350), 180, 80, 0.9)
-                       + shapes_at(sponge_shapes(), 520, 480, 1.2) + hand_at(520, 470)),
+                       + arrow((470, 560), (330, 330)) + shapes_at(sponge_shapes(), 400, 470, 1.6)
+                       + hand_at(470, 520)),
         # 3: the towel, then the trays in the sink.
         3: A.card(w, h, "#EAF7EC") + shapes_at(tray_top_shapes(True), 170, 220) + shapes_at(tray_foam_shapes(3360), 170, 220, 0.9)
         + shapes_at(towel_shapes(), 480, 430, 1.3) + hand_at(500, 430),
