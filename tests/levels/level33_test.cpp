@@ -234,6 +234,14 @@ TEST_F(Level33Play, EveryStepByPointerReachesTheCompletePanelWithThreeStars) {
   placeFood();
   noteHint();
   waitFor(Step::closeDoor);
+  play->game->stepSeconds(0.6);
+  // The cart has left; the food without a settled picture stays where it was put.
+  GameObject* juice = level->cart_items[4].get();
+  EXPECT_TRUE(juice->activeInHierarchy());
+  EXPECT_NEAR(juice->transform().position().x,
+              level->cart_items_targets[4]->transform().position().x, 0.05f);
+  EXPECT_FALSE(level->cart_items[0]->activeSelf()) << "the milk gave way to its settled picture";
+  EXPECT_TRUE(level->cart_animation[0]->activeSelf());
   closeDoors();
   waitFor(Step::applySticker);
   play->game->stepSeconds(0.6);
