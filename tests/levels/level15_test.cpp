@@ -289,6 +289,7 @@ TEST_F(MakeupPlay, PickedCleanedGroundAndRefilledByPointerToTheCompletePanelWith
   play->game->stepSeconds(0.5);  // the last piece settles
   EXPECT_TRUE(level->peicesDone);
   play->game->stepSeconds(0.6);
+  play->shot("issue31-level15-scrub");
   for (int step : {2, 3}) {
     rub(step);
     play->game->stepSeconds(1.05);
@@ -298,6 +299,7 @@ TEST_F(MakeupPlay, PickedCleanedGroundAndRefilledByPointerToTheCompletePanelWith
   play->game->stepSeconds(1.4);
   rub(6);
   play->game->stepSeconds(2.6);  // the coffee break
+  play->shot("issue31-level15-foam");
   rub(7);
   play->game->stepSeconds(2.1);
   play->shot("issue31-level15-bottle2");
@@ -308,6 +310,7 @@ TEST_F(MakeupPlay, PickedCleanedGroundAndRefilledByPointerToTheCompletePanelWith
   play->game->stepSeconds(1.05);
   rub(10);
   play->game->stepSeconds(1.7);
+  play->shot("issue31-level15-grinder-waits");
   grind();
   play->game->stepSeconds(3.0);
   play->shot("issue31-level15-grinder");
