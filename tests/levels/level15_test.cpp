@@ -226,7 +226,8 @@ class MakeupPlay : public ::testing::Test {
     return out;
   }
 
-  void reachGrinder() {
+  // The kit open, the pieces in their jars, the pans scrubbed: the first bottle at rest.
+  void reachSoap() {
     openKit();
     for (int n = 0; n < 16; ++n) {
       Lvl15PlatePeice* piece = detector()->AllPeices[size_t(n)].get();
@@ -238,6 +239,10 @@ class MakeupPlay : public ::testing::Test {
     play->game->stepSeconds(1.05);
     finishQuickly(3);
     play->game->stepSeconds(2.6);  // the holder goes at 1 s, the bottle slides in 1 s later
+  }
+
+  void reachGrinder() {
+    reachSoap();
     for (int n = 0; n < level->soapTotal; ++n) level->SoapAdded(n);
     play->game->stepSeconds(2.8);
     finishQuickly(6);
@@ -457,13 +462,7 @@ TEST_F(MakeupPlay, AJarsEventGoesOnceAtZeroAndTheSixteenthPieceEndsTheStep) {
 // Each pour hides the bottle for 1 s; a release while it is hidden is dropped, so it comes back
 // where it poured. The fifth pour ends the step 1.5 s later, after the bottle is back.
 TEST_F(MakeupPlay, TheBottleComesBackWherePouredAndTheFifthPourEndsTheStepLater) {
-  openKit();
-  for (int n = 0; n < 16; ++n) level->PeicePlaced(n / 4);
-  play->game->stepSeconds(1.05);
-  finishQuickly(2);
-  play->game->stepSeconds(1.05);
-  finishQuickly(3);
-  play->game->stepSeconds(2.6);
+  reachSoap();
   BasicDrag* bottle = level->ToolStep5.get();
   for (int n = 0; n < level->soapTotal; ++n) {
     SCOPED_TRACE(n);
@@ -510,13 +509,7 @@ TEST_F(MakeupPlay, TheBottleComesBackWherePouredAndTheFifthPourEndsTheStepLater)
 // the second bottle's step runs once however often its end is called.
 TEST_F(MakeupPlay, TheCoffeeBreakFollowsTheSpreadAndTheSecondBottleEndsOnce) {
   RemoteManager::Instance->setStepAdList({{false, false, false, false, false, true}});
-  openKit();
-  for (int n = 0; n < 16; ++n) level->PeicePlaced(n / 4);
-  play->game->stepSeconds(1.05);
-  finishQuickly(2);
-  play->game->stepSeconds(1.05);
-  finishQuickly(3);
-  play->game->stepSeconds(2.6);
+  reachSoap();
   for (int n = 0; n < level->soapTotal; ++n) level->SoapAdded(n);
   play->game->stepSeconds(2.8);
   ASSERT_FALSE(AdCaller::instance->coffeeBreakOn());
@@ -768,6 +761,25 @@ TEST_F(MakeupTemplate, TheValidatorRefusesTotalsTheTemplateCannotReach) {
        "ToolStep7's OnScratchComplete is not bound to Step7Done"},
       {"a clip short", setLevel("AllClips", nlohmann::json::array({"audio/pour.wav"})),
        "AllClips has 1"},
+      {"a drag not listed",
+       [this](nlohmann::json& t) {
+         auto& drags = levelOf(t)["AllDrags"];
+         drags.erase(std::find(drags.begin(), drags.end(), "bottle"));
+       },
+       "item 'bottle' is missing from AllDrags"},
+      {"a rub tool not listed",
+       [this](nlohmann::json& t) {
+         auto& tools = levelOf(t)["AllDrags2"];
+         tools.erase(std::find(tools.begin(), tools.end(), "scrub7"));
+       },
+       "rub tool 'scrub7' is missing from AllDrags2"},
+      {"a looping sound not silenced at the end",
+       [this](nlohmann::json& t) {
+         for (auto& o : t["objects"][0]["children"])
+           if (o["id"] == "grindScene")
+             o["components"].push_back({{"type", "AudioSource"}, {"loop", true}});
+       },
+       "looping sound 'grindScene' is missing from DisableSfxOnCompleteFail"},
       {"a grinder missing a jar",
        [this](nlohmann::json& t) {
          (*component(t, "grinder", "Lvl15GrinderMachine"))["AllJars"].erase(3);
