@@ -561,6 +561,32 @@ TEST_F(Level12Play, ATappedCutterIgnoresPressesWhileItCuts) {
   }
 }
 
+// A topping let go off the pizza goes back and can be carried again; placings after a step's
+// count is reached change nothing.
+TEST_F(Level12Play, AToppingDroppedOffThePizzaGoesBackAndLateCountsChangeNothing) {
+  tapDough();
+  roll();
+  paint("sauceBowl", "sauceTool");
+  paint("cheeseBowl", "cheeseTool");
+  auto* fan = comp<Lvl12ItemPlaceAsWhole>("tomatoes1Place");
+  Vec3 home = at("tomatoes1");
+  play->carry(home, {1.8f, -1.6f, 0});
+  game().stepSeconds(0.5);
+  EXPECT_FALSE(fan->isPlaced);
+  EXPECT_LT(Vec3::distance(at("tomatoes1"), home), 1e-3f) << "back where it was";
+  play->carry(home, at("pizza"));
+  game().stepSeconds(0.7);
+  EXPECT_TRUE(fan->isPlaced);
+  EXPECT_EQ(level->currentTomato, 1);
+  play->carry(at("tomatoes2"), at("pizza"));
+  game().stepSeconds(0.7);
+  ASSERT_TRUE(level->tomatoesDone);
+  size_t sent = events().size();
+  level->TomatoPlaced();
+  EXPECT_EQ(level->currentTomato, 2);
+  EXPECT_EQ(events().size(), sent);
+}
+
 // Taps on the wrong thing pop the broken heart again and again, with the failure haptic, and
 // change nothing else.
 TEST_F(Level12Play, WrongTapsPopTheBrokenHeartEveryTime) {

@@ -533,16 +533,20 @@ def painter(pid, surface_id, tip, tip_picture, sound, order):
         obj(tip, [sprite(tip_picture, 60)], active=False, position=at(BOARD[0], BOARD[1] + 0.45))]
 
 
+def pulse_ring(rid, order, small, big, active=True):
+    """A soft ring swelling and shrinking round the thing to touch next."""
+    return obj(rid, [sprite("spot.svg", order, color="#FFFFFFFF"), {
+        "type": "Animator", "states": [{"name": "Pulse", "clip": {"length": 1.0, "curves": [
+            {"property": "scale", "keys": [{"t": 0, "v": small}, {"t": 0.5, "v": big}, {"t": 1.0, "v": small}]}]}}]}],
+        active=active, position=[0, 0.1] if order < 0 else [0, 0], scale=small)
+
+
 def bowl(bid, picture, x, tool, spoon_rest, hint=False):
     kids = [obj(bid + "Spoon", [sprite(spoon_rest, -24)], position=[0.25, 0.3], rotation=-10, scale=0.8),
             obj(bid + "Picked", [sprite("spot.svg", -26, color="#FFE08AFF")], active=False, position=[0, 0.1],
                 scale=[2.4, 1.4])]
     if hint:
-        kids.append(obj(bid + "Hint", [sprite("spot.svg", -27, color="#FFFFFFFF"), {
-            "type": "Animator", "states": [{"name": "Pulse", "clip": {"length": 1.0, "curves": [
-                {"property": "scale", "keys": [{"t": 0, "v": [2.2, 1.5]}, {"t": 0.5, "v": [2.6, 1.8]},
-                                               {"t": 1.0, "v": [2.2, 1.5]}]}]}}]}],
-                        active=False, position=[0, 0.1], scale=[2.2, 1.5]))
+        kids.append(pulse_ring(bid + "Hint", -27, [2.2, 1.5], [2.6, 1.8], active=False))
     objs_on = [bid + "Picked"]
     objs_off = [bid + "Spoon"] + ([bid + "Hint"] if hint else [])
     return obj(bid, [sprite(picture, -25), {"type": "BoxCollider2D", "size": [1.4, 1.0]},
@@ -652,7 +656,7 @@ def template():
         {"type": "Lvl12PlaceDough", "thisLevel": "level", "thisAnimator": "doughBall#Animator",
          "objToEnable": ["doughFlat", "doughArea"], "objToDisable": ["doughBall", "doughBowl"],
          "Bowl": "doughBowl", "ToolPlaceClip": "audio/pop.wav"}],
-        position=at(DOUGH_BOWL_X, BOWL_Y + 0.1))
+        [pulse_ring("doughHint", 19, [1.8, 1.5], [2.1, 1.8])], position=at(DOUGH_BOWL_X, BOWL_Y + 0.1))
 
     # ---- the rolling pin
     roll = {"type": "Animator", "speed": 0, "states": [{"name": "Roll", "clip": {"length": 0.24, "curves": [
