@@ -190,6 +190,20 @@ TEST_F(ScratchWrapperTest, TheSurfaceIsPreparedForItsModeAfterTheDelay) {
   }
 }
 
+// A tool picked up before its surface is prepared rubs once it is: the preparation's input-off
+// does not leave the held tool rubbing nothing until the next press.
+TEST_F(ScratchWrapperTest, AToolHeldThroughThePreparationRubsAfterIt) {
+  coat->setActive(true);
+  game->step(2);
+  press();
+  game->stepSeconds(0.4);
+  ASSERT_TRUE(wrapper->prepared());
+  EXPECT_TRUE(tool->isDragging);
+  EXPECT_TRUE(painter->InputEnabled && manager->InputEnabled);
+  release();
+  EXPECT_FALSE(painter->InputEnabled);
+}
+
 // The tool's reset clears its completion flags, which wakes every poll its earlier presses left
 // running: the surface still reports once, gives one heart, and the tool stays where the level
 // parked it. Each variant resets the tool its own way.
