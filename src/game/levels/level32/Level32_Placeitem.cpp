@@ -74,6 +74,12 @@ void Level32_Placeitem::start() {
   addPressAction([this] { RotateParent(); });
 }
 
+void Level32_Placeitem::retarget(const Ref<GameObject>& target) {
+  currentTarget = target;
+  isInsideCollider = false;
+  if (BasicDrag* d = Tool.get()) d->dontResetItIsInCollider = false;
+}
+
 void Level32_Placeitem::RotateParent() {
   if (BasicDrag* d = Tool.get()) Tweens::localRotate(&d->transform(), finalRotation.z, kCarryTurn);
 }

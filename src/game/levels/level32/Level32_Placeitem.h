@@ -39,6 +39,10 @@ class Level32_Placeitem : public DragPlacement {
   void validate(std::vector<std::string>& problems) const override;
   void start() override;
 
+  // The item goes to `target` from now on. Having been over the old target counts no more:
+  // without this, an item let go anywhere after the change would land on the new target.
+  void retarget(const engine::Ref<engine::GameObject>& target);
+
   void RotateParent();
   void PlaceItem();
   // One renderer at one sorting order.

@@ -80,10 +80,10 @@ void Level32_Step2::validate(std::vector<std::string>& problems) const {
       problems.push_back(std::string(name) + "'s collider must start switched off");
   if (beaker) {
     if (!beakerPlacement()) problems.push_back("the beaker has no Level32_Placeitem");
-    // Its second home is its local position, kept as a world one.
-    if (const Transform* p = beaker->transform().parent();
-        p && (p->position().sqrLength() > 1e-6f || std::abs(p->rotationZ()) > 1e-3f))
-      problems.push_back("the beaker's parent is not at the origin, unturned");
+    // Its second home is its local position, kept as a world one: it sits right under the
+    // stage, whose frame is the world's once it has slid in.
+    if (beaker->transform().parent() != &transform())
+      problems.push_back("the beaker must sit right under its stage");
   }
   if (beaketTarget2 && beaketTarget2->activeSelf())
     problems.push_back("beaketTarget2 must start switched off");
@@ -200,7 +200,7 @@ void Level32_Step2::SetBeakerTarget() {
   b->setEnabled(true);
   b->canDrag = true;
   if (Level32_Placeitem* p = beakerPlacement()) {
-    p->currentTarget = beaketTarget2;
+    p->retarget(beaketTarget2);
     p->setEnabled(true);
   }
 }

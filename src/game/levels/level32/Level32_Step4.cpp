@@ -82,12 +82,16 @@ void Level32_Step4::validate(std::vector<std::string>& problems) const {
        {std::pair{"dustRemover", &dustRemover}, {"outbodyRemover", &outbodyRemover}})
     if (*o && (*o)->activeSelf())
       problems.push_back(std::string(name) + " must start switched off");
-  // The shine and the heart go where the washer's local position says.
-  if (const Transform* w = cottonWasher_Tool.get())
-    if (const Transform* p = w->parent();
-        p && (p->position().sqrLength() > 1e-6f || std::abs(p->rotationZ()) > 1e-3f ||
-              (p->localScale() - Vec3{1, 1, 1}).sqrLength() > 1e-6f))
-      problems.push_back("the washer's parent is not at the origin, unturned and unscaled");
+  // The heart goes where the washer's local position says: it sits right under the stage,
+  // whose frame is the world's once it has slid in.
+  if (const Transform* w = cottonWasher_Tool.get(); w && w->parent() != &transform())
+    problems.push_back("the washer must sit right under its stage");
+}
+
+// The shine of a finished rub goes where the rubbing was: the washer, whose resting point it
+// was once meant for, still waits off screen then.
+void Level32_Step4::shineOn(const Ref<GameObject>& surface) {
+  if (Level32* l = level(); l && surface) l->ShineCompletion(surface->transform().position());
 }
 
 Vec3 Level32_Step4::washerPoint() const {
@@ -143,7 +147,7 @@ void Level32_Step4::bringIn(Transform* tool, bool dragTool) {
 
 void Level32_Step4::StartStep2() {
   sendStep(8);
-  if (Level32* l = level()) l->ShineCompletion(washerPoint());
+  shineOn(dustRemover);
   kit::setActive(dustRemover, false);
   kit::setActive(outbodyRemover, true);
   retire(cottonPad_Tool.get());
@@ -152,7 +156,7 @@ void Level32_Step4::StartStep2() {
 
 void Level32_Step4::StartStep3() {
   sendStep(9);
-  if (Level32* l = level()) l->ShineCompletion(washerPoint());
+  shineOn(outbodyRemover);
   retire(cottonBud_Tool.get());
   kit::setActive(outbodyRemover, false);
   bringIn(droper ? &droper->transform() : nullptr, true);

@@ -42,6 +42,7 @@ class Level32_Step4 : public Level32Stage {
   void bringIn(engine::Transform* tool, bool paintTool);
   void retire(engine::Transform* tool);
   engine::Vec3 washerPoint() const;
+  void shineOn(const engine::Ref<engine::GameObject>& surface);
 };
 
 }  // namespace spruce
