@@ -25,20 +25,14 @@ void DragPlacement::validate(std::vector<std::string>& problems) const {
 void DragPlacement::onTriggerEnter2D(Collider2D& other) {
   if (isPlaced || !isTarget(other)) return;
   isInsideCollider = true;
-  if (BasicDrag* d = Tool.get(); d && holdsReturnOverTarget) {
-    d->canReturn = false;
-    d->dontResetItIsInCollider = true;
-  }
+  if (holdsReturnOverTarget) keepWhereLetGo(true);
   enteredTarget(other);
 }
 
 void DragPlacement::onTriggerExit2D(Collider2D& other) {
   if (!isTarget(other)) return;
   isInsideCollider = false;
-  if (BasicDrag* d = Tool.get(); d && holdsReturnOverTarget && !isPlaced) {
-    d->canReturn = true;
-    d->dontResetItIsInCollider = false;
-  }
+  if (holdsReturnOverTarget && !isPlaced) keepWhereLetGo(false);
   leftTarget(other);
 }
 

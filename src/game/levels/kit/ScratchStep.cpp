@@ -25,9 +25,7 @@ ScratchSurface surfaceOf(const Ref<RubsheetManager>& m) {
 }
 
 bool completesInto(const PaintDragNew& tool, const Object* level, const std::string& method) {
-  for (auto& b : tool.OnScratchComplete.bindings)
-    if (b.target.get() == level && b.method == method) return true;
-  return false;
+  return kit::isBound(tool.OnScratchComplete, level, method);
 }
 
 void fadeCard(const Ref<RubsheetManager>& m, float alpha, float duration, float delay) {

@@ -33,19 +33,12 @@ void Level13PlaceVaccum::validate(std::vector<std::string>& problems) const {
 }
 
 void Level13PlaceVaccum::start() {
+  holdsReturnOverTarget = true;
   addReleaseAction([this] { PlaceItem(); });
 }
 
 bool Level13PlaceVaccum::isTarget(Collider2D& other) const {
   return TargetObj && &other.gameObject() == TargetObj.get();
-}
-
-void Level13PlaceVaccum::enteredTarget(Collider2D&) {
-  keepWhereLetGo(true);
-}
-
-void Level13PlaceVaccum::leftTarget(Collider2D&) {
-  keepWhereLetGo(false);
 }
 
 void Level13PlaceVaccum::PlaceItem() {

@@ -24,8 +24,6 @@ class Level13PlaceVaccum : public DragPlacement {
 
  protected:
   bool isTarget(engine::Collider2D& other) const override;
-  void enteredTarget(engine::Collider2D& other) override;
-  void leftTarget(engine::Collider2D& other) override;
 };
 
 }  // namespace spruce

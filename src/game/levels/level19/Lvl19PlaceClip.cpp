@@ -33,6 +33,7 @@ void Lvl19PlaceClip::validate(std::vector<std::string>& problems) const {
 }
 
 void Lvl19PlaceClip::start() {
+  holdsReturnOverTarget = true;
   CarryRule rule;
   rule.uprightZ = 0;
   rule.lyingZ = startRot.z;
@@ -42,14 +43,6 @@ void Lvl19PlaceClip::start() {
 
 bool Lvl19PlaceClip::isTarget(Collider2D& other) const {
   return TargetObj && &other.gameObject() == TargetObj.get();
-}
-
-void Lvl19PlaceClip::enteredTarget(Collider2D&) {
-  keepWhereLetGo(true);
-}
-
-void Lvl19PlaceClip::leftTarget(Collider2D&) {
-  keepWhereLetGo(false);
 }
 
 void Lvl19PlaceClip::PlaceItem() {

@@ -42,6 +42,7 @@ void Lvl9PlaceShoe::validate(std::vector<std::string>& problems) const {
 }
 
 void Lvl9PlaceShoe::start() {
+  holdsReturnOverTarget = true;
   addPressAction([this] { RotateParent(); });
   addReleaseAction([this] { ResetRotatedParent(); });
   addReleaseAction([this] { PlaceItem(); });
@@ -61,14 +62,6 @@ void Lvl9PlaceShoe::ResetRotatedParent() {
 
 bool Lvl9PlaceShoe::isTarget(Collider2D& other) const {
   return TargetObj && &other.gameObject() == TargetObj.get();
-}
-
-void Lvl9PlaceShoe::enteredTarget(Collider2D&) {
-  keepWhereLetGo(true);
-}
-
-void Lvl9PlaceShoe::leftTarget(Collider2D&) {
-  keepWhereLetGo(false);
 }
 
 void Lvl9PlaceShoe::PlaceItem() {

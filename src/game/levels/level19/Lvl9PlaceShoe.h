@@ -34,8 +34,6 @@ class Lvl9PlaceShoe : public DragPlacement {
 
  protected:
   bool isTarget(engine::Collider2D& other) const override;
-  void enteredTarget(engine::Collider2D& other) override;
-  void leftTarget(engine::Collider2D& other) override;
 };
 
 }  // namespace spruce

@@ -233,7 +233,7 @@ std::vector<RubStep> Level25::stepTable() const {
     RubStep step;
     step.tool = tool;
     step.surfaces = std::move(surfaces);
-    step.slide = SlideIn{restAt, 0.5f, 0.5f, true};
+    step.slide.to = restAt;  // 0.5 s after 0.5 s, ease OutQuad
     SendAway away;
     away.delay = 0.5f;
     away.duration = 0.5f;
