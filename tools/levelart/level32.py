@@ -117,7 +117,7 @@ def art_flake():
 
 
 def ghost(svg_text, alpha=0.22):
-    return A.svg(60, 62, A.faded(A.inner(svg_text).split("\n"), alpha))
+    return A.svg(60, 62, A.faded([line_.strip() for line_ in A.inner(svg_text).split("\n")], alpha))
 
 
 def beaker_back():
@@ -130,6 +130,11 @@ def beaker_back_raised():
     """The beaker's back drawn 1.2 below the picture's middle: the stage 2 beaker's origin sits
     above its glass."""
     return pic(130, 390, A.embed(beaker_back(), "translate(0 240)"))
+
+
+def faded_picture(svg_text, w, h, alpha=0.22):
+    """A picture of this level drawn faint: the mark of the place an item goes."""
+    return A.svg(w, h, A.faded([line_.strip() for line_ in A.inner(svg_text).split("\n")], alpha))
 
 
 def beaker_front():
@@ -658,6 +663,9 @@ def art():
         "drops.svg": art_drops(),
         "washer.svg": art_washer(),
         "stamp.svg": A.soft_stamp(30, 30),
+        "beaker_ghost.svg": faded_picture(beaker_back(), 130, 150, 0.45),
+        "stand_ghost.svg": faded_picture(art_stand(), 120, 200),
+        "bullet_ghost.svg": faded_picture(art_bullet(), 50, 96, 0.3),
         "freezer_closed.svg": art_freezer(False),
         "freezer_open.svg": art_freezer(True),
         "frost.svg": art_frost(),
@@ -888,7 +896,7 @@ def stage3():
         {"type": "BoxCollider2D", "size": [1.2, 1.4]},
         {"type": "BasicDrag", "ClampX_L": -2.2, "ClampX_H": 2.2, "ClampY_L": -2.0, "ClampY_H": 1.6,
          "childSprite": ["liquidFull#SpriteRenderer", "liquidLow#SpriteRenderer", "beaker3Front#SpriteRenderer"]},
-        placeitem("beaker3", "pourSpot", "PlayLiqidAnim", s, finalRotation=[0, 0, 0]),
+        placeitem("beaker3", "pourSpot", "PlayLiqidAnim", s, finalRotation=[0, 0, 0], tar_disable=True),
     ], [
         obj("liquidFull", [sprite("liquid_full.svg", 8)]),
         obj("liquidLow", [sprite("liquid_low.svg", 8)], active=False),
@@ -906,13 +914,14 @@ def stage3():
         {"type": "BasicDrag", "canDrag": False, "enabled": False, "childSprite": [
             "tube3#SpriteRenderer", "tube3Top#SpriteRenderer"],
          "ClampX_L": -2.2, "ClampX_H": 2.2, "ClampY_L": -3.0, "ClampY_H": 1.6},
-        placeitem("stand3", "heaterSlot", "StandPlaced", s),
+        placeitem("stand3", "heaterSlot", "StandPlaced", s, tar_disable=True),
     ], [
         obj("tube3", [sprite("tube0.svg", 15)], position=list(TUBE_LOCAL)),
         obj("tube3Top", [sprite("tube_top.svg", 16, color="#FFFFFF00")], position=list(TUBE_LOCAL)),
     ], position=list(STAND3))
     heater = [
-        zone("heaterSlot", HEATER_SLOT, (1.2, 1.2), scale=HEATER_SLOT_SCALE),
+        zone("heaterSlot", HEATER_SLOT, (1.2, 1.2), scale=HEATER_SLOT_SCALE, children=[
+            obj("heaterSlotGhost", [sprite("stand_ghost.svg", -8)])]),
         obj("heaterRod", [sprite("heater_rod.svg", 40, color="#FFFFFF00")], position=[HEATER[0] - 0.21, HEATER[1]]),
         obj("heaterOpen", [sprite("heater_open.svg", -9), {"type": "BoxCollider2D", "size": [0.3, 0.3],
                                                           "offset": [-1.1, 0.7], "enabled": False}],
@@ -933,7 +942,8 @@ def stage3():
             "filler": [ART + "tube%d.svg" % k for k in range(1, FILL_PICTURES)],
             "liquid_sfx": clip("pour"), "tapLid_sfx": clip("cabinet_door"), "tapClose_sfx": clip("cabinet_door"),
             "btn_sfx": clip("knob"), "standPlace_sfx": clip("place")}
-    zone_pour = zone("pourSpot", POUR_SPOT, (1.0, 1.0), rotation=POUR_TURN)
+    zone_pour = zone("pourSpot", POUR_SPOT, (1.0, 1.0), rotation=POUR_TURN, children=[
+        obj("pourGhost", [sprite("beaker_ghost.svg", 5)])])
     return obj(s, [step], heater + [stand, zone_pour, beaker, stream], position=[PARK_X, 0], active=False)
 
 
@@ -1033,13 +1043,13 @@ def stage5():
             {"type": "BasicDrag", "canDrag": False, "ClampX_L": -2.2, "ClampX_H": 2.2, "ClampY_L": -3.0,
              "ClampY_H": 1.6, "childSprite": ["stand5Tube#SpriteRenderer", "stand5Stick#SpriteRenderer",
                                               "stand5Top#SpriteRenderer"]},
-            placeitem("stand5", "stand5Spot", "StandPlaced", s),
+            placeitem("stand5", "stand5Spot", "StandPlaced", s, tar_disable=True),
         ], [
             obj("stand5Tube", [sprite("tube0.svg", 15)], position=list(TUBE_LOCAL)),
             obj("stand5Stick", [sprite("set_stick.svg", 16)], position=list(TUBE_LOCAL)),
             obj("stand5Top", [sprite("tube_top.svg", 17)], position=list(TUBE_LOCAL)),
         ], position=list(STAND5)),
-        zone("stand5Spot", STAND5_SPOT, (1.4, 1.6)),
+        zone("stand5Spot", STAND5_SPOT, (1.4, 1.6), children=[obj("stand5Ghost", [sprite("stand_ghost.svg", 2)])]),
     ])
     freezer = [
         obj("freezerBack", [sprite("freezer_open.svg", -12)], position=list(FREEZER)),
@@ -1055,7 +1065,8 @@ def stage5():
         obj("mainLipstick", [sprite("outer_case.svg", 10)], position=list(CASE5)),
         obj("caseRing", [sprite("case_ring.svg", 60)], position=list(CASE5), active=False),
         obj("cap", [sprite("cap.svg", 9)], position=[CASE5[0] - 0.05, CASE5[1] - 1.0], active=False),
-        zone("case5Spot", CASE5_SPOT, (0.9, 1.2)),
+        zone("case5Spot", CASE5_SPOT, (0.9, 1.2), children=[
+            obj("case5Ghost", [sprite("bullet_ghost.svg", 8)], position=[0, 0.1])]),
     ]
     product = obj("finalProduct", [
         sprite("sleeve.svg", 12), {"type": "BoxCollider2D", "size": [0.7, 1.3], "enabled": False},
