@@ -26,6 +26,7 @@ void DragPlacement::onTriggerEnter2D(Collider2D& other) {
   if (isPlaced || !isTarget(other)) return;
   isInsideCollider = true;
   if (holdsReturnOverTarget) keepWhereLetGo(true);
+  if (BasicDrag* d = Tool.get(); d && keepsLookOverTarget) d->dontResetItIsInCollider = true;
   enteredTarget(other);
 }
 
@@ -33,6 +34,8 @@ void DragPlacement::onTriggerExit2D(Collider2D& other) {
   if (!isTarget(other)) return;
   isInsideCollider = false;
   if (holdsReturnOverTarget && !isPlaced) keepWhereLetGo(false);
+  if (BasicDrag* d = Tool.get(); d && keepsLookOverTarget && !isPlaced)
+    d->dontResetItIsInCollider = false;
   leftTarget(other);
 }
 

@@ -43,6 +43,10 @@ class DragPlacement : public engine::Component {
   // (canReturn off) and keeps its look (dontResetItIsInCollider on); leaving the target undoes
   // both. Off by default; a subclass sets it.
   bool holdsReturnOverTarget = false;
+  // While the unplaced item is over its target its drag keeps its look
+  // (dontResetItIsInCollider on) but still returns home on a release that does not place it;
+  // leaving the target undoes that. Off by default; a subclass sets it.
+  bool keepsLookOverTarget = false;
 
   // How an item is carried: straightened on press, laid back on release unless it is about to
   // be placed (over its target with the game running). Rotations are about z, in degrees.
