@@ -845,7 +845,7 @@ def stage2():
             {"type": "BasicDrag", "ClampX_L": -2.4, "ClampX_H": 2.4, "ClampY_L": -2.0, "ClampY_H": 2.2},
             {"type": "Level32_Spoon", "parentTool": "spoon#BasicDrag", "target_1": "oilMouth",
              "target_2": "beakerSpot", "oilRender": "spoonOil#SpriteRenderer",
-             "oilInBeaker": "oilInBeaker#SpriteRenderer", "oilPicked_sfx": clip("gloop"),
+             "oilInBeaker": "oilInBeaker#SpriteRenderer", "oilPicked_sfx": clip("oil_gloop"),
              "OnComplete": [binding("OilPlaced", step_ref)]},
         ], [
             obj("spoonOil", [sprite("spoon_oil.svg", 31)]),
@@ -883,7 +883,7 @@ def stage2():
             "StoveBtn_off": "knobOff#CircleCollider2D", "StoveBtn_on": "knobOn#CircleCollider2D",
             "heatImg": "stoveHeat#SpriteRenderer", "meltImg": "beaker2Melt#SpriteRenderer",
             "melt_Sp": [ART + "melt%d.svg" % k for k in range(MELT_PICTURES)],
-            "tapLid_sfx": clip("pop"), "heat_sfx": clip("sizzle"), "btn_sfx": clip("knob"),
+            "tapLid_sfx": clip("pop"), "heat_sfx": clip("stove_sizzle"), "btn_sfx": clip("stove_knob"),
             "jarPlaced_sfx": clip("place"), "nextStep": "stage3"}
     return obj(s, [step], [bottle, beaker] + stove + [holder], position=[PARK_X, 0], active=False)
 
@@ -941,7 +941,7 @@ def stage3():
             "beakerBack": "beaker3#SpriteRenderer", "rod": "heaterRod#SpriteRenderer",
             "filler": [ART + "tube%d.svg" % k for k in range(1, FILL_PICTURES)],
             "liquid_sfx": clip("pour"), "tapLid_sfx": clip("cabinet_door"), "tapClose_sfx": clip("cabinet_door"),
-            "btn_sfx": clip("knob"), "standPlace_sfx": clip("place")}
+            "btn_sfx": clip("stove_knob"), "standPlace_sfx": clip("place")}
     zone_pour = zone("pourSpot", POUR_SPOT, (1.0, 1.0), rotation=POUR_TURN, children=[
         obj("pourGhost", [sprite("beaker_ghost.svg", 5)])])
     return obj(s, [step], heater + [stand, zone_pour, beaker, stream], position=[PARK_X, 0], active=False)
@@ -951,7 +951,7 @@ def surface(id_, picture, tool, outer, method, step_ref, brush):
     return obj(id_, [
         {"type": "BoxCollider2D", "size": [1.0, 1.8], "isTrigger": True},
         {"type": "Level32_Scratchable", "thisLevel": "level", "Tool": tool + "#PaintDragNew",
-         "surfaceImg": id_ + "Picture#SpriteRenderer", "toolSfx": clip("wipe"), "mode": 0,
+         "surfaceImg": id_ + "Picture#SpriteRenderer", "toolSfx": clip("cotton_wipe"), "mode": 0,
          "PaintManager": id_ + "Manager#RubsheetManager", "eraseProgress": id_ + "Manager#EraseProgress",
          "BrushScale": list(brush), "toolOuter": outer + "#SpriteRenderer",
          "OnComplete": [binding(method, step_ref)]},
@@ -1030,7 +1030,7 @@ def stage4():
             "inner": "tissue", "pivot": "flapHinge", "cottonPad_Tool": "cottonPad", "cottonBud_Tool": "cottonBud",
             "cottonWasher_Tool": "washer", "foam": "foam#SpriteRenderer", "foam2": "foam2#SpriteRenderer",
             "innerLiquid": "innerLiquid#SpriteRenderer", "drop_sfx": clip("drip"),
-            "cleaner_sfx": clip("brush_scrub")}
+            "cleaner_sfx": clip("bottle_brush")}
     return obj(s, [step], case + [carton] + tools, position=[PARK_X, 0], active=False)
 
 

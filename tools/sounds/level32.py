@@ -54,9 +54,9 @@ def sfx_knob(rng):
 
 
 EFFECTS += [
-    ("gloop.wav", sfx_gloop, 32000),
-    ("sizzle.wav", sfx_sizzle, 32001),
-    ("wipe.wav", sfx_wipe, 32002),
-    ("brush_scrub.wav", sfx_brush_scrub, 32003),
-    ("knob.wav", sfx_knob, 32004),
+    ("oil_gloop.wav", sfx_gloop, 32000),
+    ("stove_sizzle.wav", sfx_sizzle, 32001),
+    ("cotton_wipe.wav", sfx_wipe, 32002),
+    ("bottle_brush.wav", sfx_brush_scrub, 32003),
+    ("stove_knob.wav", sfx_knob, 32004),
 ]
