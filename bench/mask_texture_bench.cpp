@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "StampKernelArg.h"
 #include "engine/render/MaskTexture.h"
 
 namespace {
@@ -83,16 +85,19 @@ struct Stroke {
   }
 };
 
+// The second argument picks the row loop (see StampKernelArg.h).
 void BM_StrokeFrame(benchmark::State& state) {
+  const bench::StampKernelArg kernel(state, state.range(1));
+  if (!kernel.usable()) return;
   Stroke stroke(state.range(0) != 0);
   stroke.stamped = 0;
   for (auto _ : state) stroke.frameStep();
   benchmark::DoNotOptimize(stroke.mask.sum());
   state.counters["stamps/frame"] = benchmark::Counter(static_cast<double>(stroke.stamped) /
                                                       static_cast<double>(state.iterations()));
-  state.SetLabel(state.range(0) != 0 ? "cut-off" : "plain");
+  state.SetLabel(std::string(state.range(0) != 0 ? "cut-off, " : "plain, ") + kernel.name());
 }
-BENCHMARK(BM_StrokeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrokeFrame)->ArgsProduct({{0, 1}, {1, 3}})->Unit(benchmark::kMicrosecond);
 
 void BM_Progress(benchmark::State& state) {
   Stroke stroke(state.range(0) != 0);

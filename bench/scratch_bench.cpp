@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "StampKernelArg.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -105,7 +106,10 @@ struct Scene {
   }
 };
 
+// The third argument picks the mask's row loop (see StampKernelArg.h).
 void BM_DragFrame(benchmark::State& state) {
+  const bench::StampKernelArg kernel(state, state.range(2));
+  if (!kernel.usable()) return;
   const bool held = state.range(0) != 0;
   Scene scene(state.range(1) != 0);
   if (held) scene.hold(true);
@@ -113,9 +117,15 @@ void BM_DragFrame(benchmark::State& state) {
   for (auto _ : state) scene.frameStep();
   benchmark::DoNotOptimize(scene.painter->RenderTexture()->sum());
   state.SetLabel(std::string(held ? "dragging" : "pointer up") +
-                 (state.range(1) != 0 ? ", cut-off" : ""));
+                 (state.range(1) != 0 ? ", cut-off, " : ", ") + kernel.name());
 }
-BENCHMARK(BM_DragFrame)->Args({1, 0})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragFrame)
+    ->Args({1, 0, 1})
+    ->Args({1, 0, 3})
+    ->Args({1, 1, 1})
+    ->Args({1, 1, 3})
+    ->Args({0, 0, 3})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_GiveProgress(benchmark::State& state) {
   Scene scene(state.range(0) != 0);

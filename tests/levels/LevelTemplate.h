@@ -41,6 +41,19 @@ class LevelTemplateTest : public EngineTest {
     }
     return nullptr;
   }
+  // The object with id `id`, anywhere in `node`.
+  static nlohmann::json* object(nlohmann::json& node, const std::string& id) {
+    if (node.is_object()) {
+      if (node.value("id", "") == id) return &node;
+      for (auto& [k, v] : node.items())
+        if (v.is_structured())
+          if (auto* hit = object(v, id)) return hit;
+    } else if (node.is_array()) {
+      for (auto& v : node)
+        if (auto* hit = object(v, id)) return hit;
+    }
+    return nullptr;
+  }
   // What the validator reports on `t`.
   std::vector<std::string> problems(const nlohmann::json& t) const {
     std::string why;

@@ -114,6 +114,8 @@ TEST_F(PizzaSortPlay, PizzaBakedAndSixSlicesSortedByPointerToTheCompletePanelWit
   double sorting = play->now();
   EXPECT_EQ(events(), (std::vector<std::string>{"PizzaSortStart", "PizzaSort_Step1_Comp"}));
   for (size_t k = 0; k < 3; ++k) EXPECT_FALSE(level->LightsOn[k]->activeSelf()) << k;
+  play->game->stepSeconds(0.4);
+  play->shot("issue38-level34-baked");
   EXPECT_FALSE(level->MachineSource->enabled());
   ASSERT_TRUE(play->stepUntil([&] { return slicesLive(); }, 3));
   EXPECT_NEAR(play->now() - sorting, 1.2, 1.5 * kFrame) << "the slices are live 1.2 s in";

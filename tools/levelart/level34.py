@@ -424,16 +424,14 @@ def art_hints():
     card0 += A.embed_common("hand.svg", "translate(380 560) scale(0.75)")
     # Step 2: each slice onto the plate of its topping.
     card1 = A.card(w, h, "#FCEFF5")
-    rows = [(0, 140, 300), (3, 470, 300)]
-    for k, px, _ in rows:
+    r = 150
+    for k, px in ((0, 190), (3, 510)):
         col = TOPPING_COLOUR[TOPPINGS[k]]
-        card1 += plate_shapes(px + 60, 520, 110, col)
-        r = 120
-        ghost = A.faded(slice_body(TOPPINGS[k], px + 60, 520 + r / 2, r, True), 0.35)
-        card1 += ghost
-        card1 += slice_body(TOPPINGS[k], px + 60, 120 + r, r, True)
-        card1 += A.arrow_from_to((px + 60, 270), (px + 60, 400), 0.6)
-    card1 += A.embed_common("hand.svg", "translate(210 200) scale(0.7)")
+        card1 += plate_shapes(px, 540, 125, col)
+        card1 += A.faded(slice_body(TOPPINGS[k], px, 540 + 60, 120, True), 0.5)
+        card1 += slice_body(TOPPINGS[k], px, 70 + r, r, True)
+        card1 += A.arrow_from_to((px, 250), (px, 400), 0.7)
+    card1 += A.embed_common("hand.svg", "translate(%s %s) scale(0.75)" % (f(225 - 59 * 0.75), f(200 - 8 * 0.75)))
     return {"hint0.svg": A.svg(w, h, card0), "hint1.svg": A.svg(w, h, card1)}
 
 

@@ -95,6 +95,8 @@ class BrushImage {
   std::vector<std::uint8_t> bytes_;
 };
 
+struct MaskStampJob;  // the plan of one stamp, inside MaskTexture.cpp
+
 class MaskTexture {
  public:
   // All texels start at 0 (shown). Non-positive sizes give an empty mask.
@@ -167,6 +169,19 @@ class MaskTexture {
   static void lineStampCentres(MaskVec2 start, MaskVec2 end, int quality,
                                std::vector<MaskVec2>& out);
 
+  // The loops that draw a stamp's rows: Plain is one texel at a time, Sse2 16 at a time over a
+  // brush resampled beforehand, Avx2 32 at a time, resampling the brush as it reads it and
+  // adding up a line stamp's brushes before blending them in once. All give the same texels,
+  // sums and changed(); a line stamp's dirty rectangle may differ (each holds every texel the
+  // stamp changed). Stamps use the fastest one the build and processor run unless told
+  // otherwise (tests compare them).
+  enum class StampKernel : std::uint8_t { Plain, Sse2, Avx2 };
+  static bool runs(StampKernel kernel);
+  static StampKernel fastestKernel();
+  // Asking for one that does not run here gives the fastest one that does.
+  static void useKernel(StampKernel kernel);
+  static StampKernel kernel();
+
  private:
   // A 16-byte copy from brush column `src` to column `dst` of the stamp, resampling the brush.
   struct Chunk {
@@ -174,9 +189,16 @@ class MaskTexture {
     int src;
   };
 
-  struct StampPlan;
-  template <bool kAdd, bool kCoverage>
-  void stampRows(const StampPlan& plan);
+  // Works out what `rect` draws; false when it draws nothing.
+  bool planStamp(const MaskRect& rect, const BrushImage& brush, MaskStampJob& job);
+  // Which AVX2 loops can resample the planned stamp's brush as they read it.
+  struct Shuffles {
+    bool rows = false;        // stampRowsAvx2
+    bool accumulate = false;  // accumulateRowsAvx2
+  };
+  Shuffles planShuffles(MaskStampJob& job);
+  void drawStamp(MaskStampJob& job, BlendOp op, bool shuffled);
+  void stampTogether(std::span<const MaskRect> rects, const BrushImage& brush, BlendOp op);
   void addDirty(const MaskTexelRect& r);
 
   int width_ = 0;
@@ -193,6 +215,10 @@ class MaskTexture {
   std::vector<Chunk> chunks_;            // how to resample one brush row to the stamp's width
   std::vector<int> chunkAt_;             // stamp column -> the chunk that writes it
   std::vector<std::uint8_t> resampled_;  // the brush rows the stamp uses, resampled
+  std::vector<int> chunkBase_;           // 16-column chunk -> the brush column it starts from
+  std::vector<std::uint8_t> shuffle_;    // 16 bytes a chunk: brush column - chunkBase_
+  std::vector<std::uint8_t> acc_;        // the summed brushes of stampTogether, all 0 between
+  std::vector<int> accLo_, accHi_;       // each summed row's drawn columns
 };
 
 }  // namespace engine

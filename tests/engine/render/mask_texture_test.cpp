@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,6 +42,21 @@ std::uint64_t fnv1a(std::span<const std::uint8_t> bytes) {
     h *= 1099511628211ull;
   }
   return h;
+}
+
+// Runs `body` once with each row loop this processor runs, the fastest one back afterwards.
+template <typename Body>
+void forEachKernel(Body body) {
+  struct Restore {
+    ~Restore() { MaskTexture::useKernel(MaskTexture::fastestKernel()); }
+  } restore;
+  for (auto kernel : {MaskTexture::StampKernel::Plain, MaskTexture::StampKernel::Sse2,
+                      MaskTexture::StampKernel::Avx2}) {
+    if (!MaskTexture::runs(kernel)) continue;
+    SCOPED_TRACE("row loop " + std::to_string(static_cast<int>(kernel)));
+    MaskTexture::useKernel(kernel);
+    body(kernel);
+  }
 }
 
 // ---- Where a stamp lands ----
@@ -253,7 +269,7 @@ struct ReferenceMask {
   }
 };
 
-TEST(MaskTextureProperty, RandomStrokesMatchTheTexelModelAndTheRunningSum) {
+void randomStrokesMatchTheTexelModel() {
   std::mt19937 rng(20240611);
   auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
   auto pick = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
@@ -331,17 +347,25 @@ TEST(MaskTextureProperty, RandomStrokesMatchTheTexelModelAndTheRunningSum) {
   }
 }
 
+TEST(MaskTextureProperty, RandomStrokesMatchTheTexelModelAndTheRunningSum) {
+  forEachKernel([](MaskTexture::StampKernel) { randomStrokesMatchTheTexelModel(); });
+}
+
 // ---- A whole stroke, pinned ----
 
 // Stamps a stroke the way the rub tool's surface does: a hole where it lands, then for every
 // movement a line stamp and its seven slightly larger spread stamps, rectangles outside the
 // mask skipped.
-void strokeOnto(MaskTexture& mask, const std::vector<MaskVec2>& tipPath, const BrushImage& brush,
-                MaskVec2 brushScale, MaskVec2 imageSize, int quality, BlendOp op) {
+// `afterLine` runs after the hole and after every line stamp.
+void strokeOnto(
+    MaskTexture& mask, const std::vector<MaskVec2>& tipPath, const BrushImage& brush,
+    MaskVec2 brushScale, MaskVec2 imageSize, int quality, BlendOp op,
+    const std::function<void()>& afterLine = [] {}) {
   const MaskVec2 brushSize{static_cast<float>(brush.width()), static_cast<float>(brush.height())};
   const MaskRect hole =
       MaskTexture::brushRect(tipPath.front(), brushSize, brushScale, 1.0f, imageSize);
   if (MaskTexture::isInBounds(hole)) mask.stampRect(hole, brush, op);
+  afterLine();
   std::vector<MaskVec2> centres;
   std::vector<MaskRect> rects;
   for (std::size_t s = 1; s < tipPath.size(); ++s) {
@@ -353,22 +377,99 @@ void strokeOnto(MaskTexture& mask, const std::vector<MaskVec2>& tipPath, const B
         if (MaskTexture::isInBounds(r)) rects.push_back(r);
       }
       mask.stampRects(rects, brush, op);
+      afterLine();
     }
   }
 }
 
 TEST(MaskTextureStroke, MatchesThePinnedChecksum) {
-  // A half-quality surface: 128 x 96 picture pixels onto a 64 x 48 mask.
-  MaskTexture mask(64, 48);
-  const MaskVec2 image{128, 96};
-  const BrushImage brush = BrushImage::softRound(24);
-  strokeOnto(mask, {{10, 20}, {40, 35}, {40.6f, 35.3f}, {90, 70}, {140, 50}, {100, 10}, {60, 60}},
-             brush, {1.25f, 0.75f}, image, 2, BlendOp::Add);
-  strokeOnto(mask, {{30, 80}, {120, 20}}, brush, {0.5f, 0.5f}, image, 2, BlendOp::Subtract);
+  forEachKernel([](MaskTexture::StampKernel) {
+    // A half-quality surface: 128 x 96 picture pixels onto a 64 x 48 mask.
+    MaskTexture mask(64, 48);
+    const MaskVec2 image{128, 96};
+    const BrushImage brush = BrushImage::softRound(24);
+    strokeOnto(mask, {{10, 20}, {40, 35}, {40.6f, 35.3f}, {90, 70}, {140, 50}, {100, 10}, {60, 60}},
+               brush, {1.25f, 0.75f}, image, 2, BlendOp::Add);
+    strokeOnto(mask, {{30, 80}, {120, 20}}, brush, {0.5f, 0.5f}, image, 2, BlendOp::Subtract);
 
-  EXPECT_EQ(mask.sum(), mask.recount());
-  EXPECT_EQ(mask.sum(), 282211u);
-  EXPECT_EQ(fnv1a(mask.bytes()), 8928324074481995886ull);
+    EXPECT_EQ(mask.sum(), mask.recount());
+    EXPECT_EQ(mask.sum(), 282211u);
+    EXPECT_EQ(fnv1a(mask.bytes()), 8928324074481995886ull);
+  });
+}
+
+// The rub tool's strokes with big brushes, drawn smaller, at and larger than their own size
+// (the fast loops resample the brush as they read it, or fall back where it is drawn smaller),
+// on surfaces with and without the cut-off, rubbing and restoring, running off the edges.
+// After every line every row loop has left the same texels and sum as the plain one, and a
+// dirty rectangle holding every texel the line changed, empty when it changed none.
+TEST(MaskTextureKernels, EveryRowLoopDrawsStrokesAsThePlainOneDoes) {
+  std::mt19937 rng(1717);
+  auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+  Bytes blotch(60 * 45);
+  for (auto& a : blotch) a = static_cast<std::uint8_t>(uni(0, 1) < 0.7f ? 255 : 0);
+  Bytes random(50 * 37);
+  for (auto& a : random) a = static_cast<std::uint8_t>(uni(0, 256));
+  const BrushImage brushes[] = {BrushImage::softRound(64),
+                                BrushImage::fromCoverage(50, 37, random)};
+  constexpr int kW = 300, kH = 220;
+
+  struct Trace {
+    std::vector<std::uint64_t> sums;
+    std::vector<std::uint64_t> hashes;
+  };
+  for (const bool cutOff : {false, true}) {
+    for (const MaskVec2 scale : {MaskVec2{1, 1}, MaskVec2{0.45f, 0.8f}, MaskVec2{1.6f, 1.15f}}) {
+      for (const BrushImage& brush : brushes) {
+        std::vector<MaskVec2> path;
+        for (int p = 0; p < 4; ++p) path.push_back({uni(-40, 340), uni(-40, 260)});
+        const BlendOp op = uni(0, 1) < 0.5f ? BlendOp::Add : BlendOp::Subtract;
+        SCOPED_TRACE(std::string(cutOff ? "cut-off" : "plain") + ", scale " +
+                     std::to_string(scale.x) + ", brush " + std::to_string(brush.width()));
+        std::vector<Trace> traces;
+        forEachKernel([&](MaskTexture::StampKernel) {
+          MaskTexture mask(kW, kH);
+          if (cutOff) {
+            ASSERT_TRUE(mask.setCoverageFromAlpha(blotch, 60, 45));
+          }
+          // Half full, so restoring has something to take away.
+          if (op == BlendOp::Subtract) {
+            mask.stampRect({0.1f, 0.05f, 0.8f, 0.9f}, BrushImage::softRound(90), BlendOp::Add);
+          }
+          mask.takeDirty();
+          Trace t;
+          Bytes before(mask.bytes().begin(), mask.bytes().end());
+          strokeOnto(mask, path, brush, scale, {kW, kH}, 2, op, [&] {
+            const std::size_t line = t.sums.size();
+            t.sums.push_back(mask.sum());
+            t.hashes.push_back(fnv1a(mask.bytes()));
+            const MaskTexelRect d = mask.takeDirty();
+            bool changed = false;
+            const std::uint8_t* now = mask.bytes().data();
+            const std::uint8_t* was = before.data();
+            for (int j = 0; j < kH; ++j) {
+              for (int i = 0; i < kW; ++i) {
+                if (now[j * kW + i] == was[j * kW + i]) continue;
+                changed = true;
+                ASSERT_TRUE(i >= d.x0 && i < d.x1 && j >= d.y0 && j < d.y1)
+                    << "line " << line << ": texel " << i << "," << j << " outside the dirty "
+                    << "rectangle";
+              }
+            }
+            EXPECT_EQ(d.empty(), !changed) << "line " << line;
+            before.assign(mask.bytes().begin(), mask.bytes().end());
+          });
+          EXPECT_EQ(mask.sum(), mask.recount());
+          traces.push_back(std::move(t));
+        });
+        ASSERT_GE(traces.size(), 2u) << "only the plain loop runs here";
+        for (std::size_t k = 1; k < traces.size(); ++k) {
+          EXPECT_EQ(traces[k].sums, traces[0].sums) << "loop " << k;
+          EXPECT_EQ(traces[k].hashes, traces[0].hashes) << "loop " << k;
+        }
+      }
+    }
+  }
 }
 
 // ---- The cut-off variant ----
