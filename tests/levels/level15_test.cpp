@@ -106,7 +106,7 @@ class MakeupPlay : public ::testing::Test {
     glide(finger, {jar.x, jar.y - kTipAbove, 0});
     hold(finger);
     play->game->release(finger);
-    play->game->stepSeconds(0.8);  // the piece settles in 0.7 s; the tweezers go home
+    play->game->stepSeconds(0.3);  // the tweezers go home; the piece settles on its own
   }
   static int panOf(const Lvl15PlatePeice* p) { return int(p->peiceType); }
 
@@ -118,20 +118,44 @@ class MakeupPlay : public ::testing::Test {
       Vec3 finger = takeTweezers(at(piece).x);
       pickAt(finger, piece);
       ASSERT_FALSE(piece->gameObject().activeSelf()) << "piece " << n << " was picked";
+      if (after) after(n);  // while it is held
       dropInJar(finger, panOf(piece));
-      if (after) after(n);
     }
   }
 
   PaintDragNew* rubTool(int step) const {
     return level->rubSteps().steps[size_t(Level15::rowOf(step))].tool.get();
   }
+  // The tool pressed where it is drawn and its tip swept once along each row of its surface's
+  // picture, rows a little closer than the brush is wide, until the step is done.
+  bool sweep(PaintDragNew* tool, const std::function<bool()>& done) {
+    Rect area = test::areaOf(tool->PaintManager.get());
+    Vec3 finger = at(tool);
+    play->game->press(finger);
+    if (!tool->isDragging) {
+      play->game->release(finger);
+      return false;
+    }
+    Vec3 off = tool->PaintManager->Card->ToolTip->transform().position() - at(tool);
+    auto finished = [&] { return tool->canCallComplete || done(); };
+    const float x0 = area.x + 0.15f, x1 = area.x + area.w - 0.15f;
+    for (int pass = 0; pass < 3 && !finished(); ++pass) {
+      bool right = true;
+      for (float y = area.y + area.h - 0.2f; y > area.y && !finished(); y -= 0.45f) {
+        glide(finger, Vec3{right ? x0 : x1, y, 0} - off, 0.15f);
+        glide(finger, Vec3{right ? x1 : x0, y, 0} - off, 0.15f);
+        right = !right;
+      }
+    }
+    hold(finger, 15);  // the last checks while held
+    play->game->release(finger);
+    play->game->step();
+    return true;
+  }
   void rub(int step) {
     SCOPED_TRACE(step);
     PaintDragNew* tool = rubTool(step);
-    ASSERT_TRUE(
-        test::rubOver(*play, tool, test::areaOf(tool->PaintManager.get()),
-                      [&] { return level->rubSteps().isDone(size_t(Level15::rowOf(step))); }))
+    ASSERT_TRUE(sweep(tool, [&] { return level->rubSteps().isDone(size_t(Level15::rowOf(step))); }))
         << "step " << step << "'s tool is picked up where it is drawn";
     ASSERT_TRUE(level->rubSteps().isDone(size_t(Level15::rowOf(step))))
         << "progress " << tool->eraseProgress->GiveProgress();
@@ -161,6 +185,7 @@ class MakeupPlay : public ::testing::Test {
       pourOn(level->ToolStep5.get(), next);
       EXPECT_EQ(level->soapAdded, n + 1);
       play->game->stepSeconds(1.1);
+      if (n == 1) play->shot("issue31-level15-soap");
     }
   }
 
@@ -184,6 +209,7 @@ class MakeupPlay : public ::testing::Test {
       last = play->now();
       play->game->release(finger);
       play->game->step(2);
+      if (k == 1) play->shot("issue31-level15-powder");
     }
     return last;
   }
@@ -256,8 +282,9 @@ TEST_F(MakeupPlay, PickedCleanedGroundAndRefilledByPointerToTheCompletePanelWith
   pickAllPieces([&](int n) {
     if (n == 5) play->shot("issue31-level15-picking");
   });
+  play->game->stepSeconds(0.5);  // the last piece settles
   EXPECT_TRUE(level->peicesDone);
-  play->game->stepSeconds(1.05);
+  play->game->stepSeconds(0.6);
   for (int step : {2, 3}) {
     rub(step);
     play->game->stepSeconds(1.05);
@@ -269,6 +296,7 @@ TEST_F(MakeupPlay, PickedCleanedGroundAndRefilledByPointerToTheCompletePanelWith
   play->game->stepSeconds(2.6);  // the coffee break
   rub(7);
   play->game->stepSeconds(2.1);
+  play->shot("issue31-level15-bottle2");
   pourOn(level->ToolStep8.get(), level->ToolStep8->getComponent<Lvl15DetectSoap2>()->SoapCol.get());
   play->game->stepSeconds(1.7);
   EXPECT_TRUE(level->step8Done());
@@ -284,6 +312,7 @@ TEST_F(MakeupPlay, PickedCleanedGroundAndRefilledByPointerToTheCompletePanelWith
   pourPowders();
   play->game->stepSeconds(3.9);
   EXPECT_TRUE(level->pourDone);
+  play->shot("issue31-level15-press");
   rub(16);
   play->game->stepSeconds(3.1);
   rub(17);
@@ -292,6 +321,7 @@ TEST_F(MakeupPlay, PickedCleanedGroundAndRefilledByPointerToTheCompletePanelWith
     play->carry(at(pan), at(pan->TargetObj.get()));
     play->game->step(2);
     EXPECT_TRUE(pan->isPlaced);
+    if (pan == pans()[1]) play->shot("issue31-level15-pans");
   }
   ASSERT_TRUE(level->plateFinalDone);
   const double lastPan = play->now();

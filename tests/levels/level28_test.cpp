@@ -88,7 +88,7 @@ class AcPlay : public ::testing::Test {
     Rect area = tool->PaintManager->SpriteCard->getComponent<SpriteRenderer>()->bounds();
     Rect inner{area.x + 0.15f, area.y + 0.15f, area.w - 0.3f, area.h - 0.3f};
     test::rubRows(
-        *play->game, *tool, inner, 0.45f, [&] { return rowDone(row); }, afterRow, 4);
+        *play->game, *tool, inner, 0.55f, [&] { return rowDone(row); }, afterRow, 4, 0.25f);
   }
   void finishQuickly(size_t row) {
     waitForTool(row);
@@ -143,7 +143,7 @@ TEST_F(AcPlay, CasingOffFourViewsCleanedPartsBackAndSwitchedOnWithThreeStars) {
     int step = int(row) + 2;
     SCOPED_TRACE(step);
     rub(row, [&](int n) {
-      if (step == 10 && n == 3) play->shot("issue34-level28-nets-rinse");
+      if (step == 10 && n == 1) play->shot("issue34-level28-nets-rinse");
     });
     ASSERT_TRUE(rowDone(row)) << toolOf(row)->eraseProgress->GiveProgress();
     for (auto [at, hint] : hintAt)

@@ -186,6 +186,21 @@ TEST_F(PizzaSortPlay, APizzaLetGoUnderTheReviveOfferIsNotBaked) {
   EXPECT_EQ(count("PizzaSort_Step1_Comp"), 0);
 }
 
+// The time runs out before the bake's sound starts: under the revive offer the machine stays
+// silent while its lamps go on lighting.
+TEST_F(PizzaSortPlay, TheMachineStaysSilentUnderTheReviveOffer) {
+  waitForPizza();
+  play->carry(at(pizza()), machineTarget());
+  ASSERT_TRUE(pizzaPlace()->isPlaced);
+  ASSERT_TRUE(play->stepUntil([&] { return level->LightsOn[0]->activeSelf(); }, 4));
+  play->gm()->timeLeft = 1;
+  ASSERT_TRUE(play->stepUntil([&] { return play->find("revivePanel") != nullptr; }, 4));
+  ASSERT_FALSE(level->LightsOn[2]->activeSelf()) << "the offer opens before the sound is due";
+  ASSERT_TRUE(play->stepUntil([&] { return level->LightsOn[2]->activeSelf(); }, 3));
+  play->game->stepSeconds(0.5);
+  EXPECT_FALSE(level->MachineSource->isPlaying());
+}
+
 // A slice let go over its plate while the game is paused raises no release, so nothing is
 // placed; once play goes on it can be placed as usual.
 TEST_F(PizzaSortPlay, ASliceLetGoWhilePausedPlacesNothing) {

@@ -9,7 +9,8 @@ World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 
   piece at a time. The rub tools, the two soap bottles and the grinder wait below the view or
   to the right and come in one per step. The grinder scene shows four jars of pieces in a row at
   y 0.6 with the grinder below; the powder scene four jars of powder at y 1.6 over the four
-  clean pans (2 x 2, 1.9 below the hollows; they rise into the hollows' places for the press).
+  clean pans (2 x 2, 1.9 below the hollows, each outlined in its powder's colour; they rise into
+  the hollows' places for the press), each jar above its pan's column.
   The refilled pans come back below the kit (2 x 2 at y -2.3 and -3.85) and go into the
   hollows, each into the one outlined in its colour. Layers over the compact base, bottom to
   top: the stains (step 10), the grime (step 7), the spot marks, the soap puddles, the foam of
@@ -43,6 +44,7 @@ SPOTS = [(-1.45, 1.28), (-0.65, 1.28), (1.05, 1.28), (-1.05, -0.28), (1.05, -0.2
 SPOT2 = (0.0, 1.25)
 GRIND_X, GRIND_Y = JAR_X, 0.6
 POWDER_JAR_Y = 1.6
+POWDER_JAR_X = [-1.95, 0.65, -0.65, 1.95]   # each jar of powder above its pan's column
 CLEAN_PANS_Y = -1.9
 BACK_PANS = [(-1.2, -2.0), (1.2, -2.0), (-1.2, -3.35), (1.2, -3.35)]
 TOOLS_LIFT = 0.8               # the tools' holder: their resting places clear the banner at the bottom
@@ -496,6 +498,10 @@ def art():
         out["jar_powder%d.svg" % k] = A.svg(JAR_W, JAR_H, jar_powder_shapes(k))
         out["pan_powder%d.svg" % k] = A.svg(PAN_W, PAN_H, pan_powder_shapes(k))
         out["pan_pressed%d.svg" % k] = A.svg(PAN_W, PAN_H, pan_layer_shapes(k))
+        out["pan_mark%d.svg" % k] = A.svg(PAN_W, PAN_H, [
+            path(A.rrect_d(22, 22, PAN_W - 44, PAN_H - 44, 12), fill=POWDER[k], opacity=0.45),
+            path(A.rrect_d(22, 22, PAN_W - 44, PAN_H - 44, 12), fill="none", stroke=lighten(COLOURS[k], -0.1),
+                 stroke_width=7, stroke_dasharray="14,9")])
         out["powder_jar%d.svg" % k] = A.svg(JAR_W, JAR_H, jar_shapes(k) + jar_powder_shapes(k))
         out["powder_pour%d.svg" % k] = A.svg(150, 160, group(jar_shapes(k) + jar_powder_shapes(k),
                                                              "translate(20 10) rotate(-120 55 60)") +
@@ -673,7 +679,8 @@ def powder_scene():
     pans = []
     for k in range(4):
         pans.append(obj("cleanPan%d" % k, [sprite("pan.svg", 10)], [
-            obj("panPowder%d" % k, [sprite("pan_powder%d.svg" % k, 11, color=[1, 1, 1, 0])]),
+            obj("panMark%d" % k, [sprite("pan_mark%d.svg" % k, 11)]),
+            obj("panPowder%d" % k, [sprite("pan_powder%d.svg" % k, 12, color=[1, 1, 1, 0])]),
             obj("panPressed%d" % k, [sprite("pan_pressed%d.svg" % k, 13)], active=False),
             obj("panArea%d" % k, [{"type": "BoxCollider2D", "size": [1.6, 1.1], "isTrigger": True}])],
             position=list(kit_pos(k))))
@@ -690,7 +697,7 @@ def powder_scene():
                                 "index": k}],
                          [obj("jarPowder%d" % k, [sprite("jar_powder%d.svg" % k, 31)]),
                           obj("jarPowderFront%d" % k, [sprite("jar_front.svg", 32)])],
-                         position=[JAR_X[k], POWDER_JAR_Y]))
+                         position=[POWDER_JAR_X[k], POWDER_JAR_Y]))
         px, py = kit_pos(k)
         pours.append(obj("powderPour%d" % k, [sprite("powder_pour%d.svg" % k, 34)],
                          position=[px + 0.35, py + CLEAN_PANS_Y + 0.85], active=False))

@@ -185,7 +185,7 @@ def foam_shapes(w, h, seed, inset=16):
     for k in range(int(w * h / 900)):
         cx, cy = rnd.uniform(inset, w - inset), rnd.uniform(inset, h - inset)
         r = rnd.uniform(9, 20)
-        out.append(circle(cx, cy, r, fill=FOAM, opacity=0.92, stroke="#D6EEF8", stroke_width=2))
+        out.append(circle(cx, cy, r, fill=FOAM, opacity=0.95, stroke="#8CC8E6", stroke_width=3))
     for k in range(int(w * h / 3000)):
         cx, cy = rnd.uniform(inset, w - inset), rnd.uniform(inset, h - inset)
         out.append(circle(cx, cy, rnd.uniform(3, 6), fill=A.SKY, opacity=0.35))
@@ -452,9 +452,11 @@ def closeup_hint(shapes, tool_names):
     out += group(shapes, "translate(90 70) scale(1.0)")
     out.append(path("M150,300 Q250,240 350,300 T550,300", fill="none", stroke=A.ORANGE, stroke_width=12,
                     stroke_linecap="round", stroke_dasharray="2,24"))
+    n = len(tool_names)
     for k, name in enumerate(tool_names):
-        out += tool_at(name, 200 + k * 200, 500, 1.2, True)
-    out += A.embed_common("hand.svg", "translate(260 560) scale(0.7)")
+        centre = w / 2.0 + (k - (n - 1) / 2.0) * 200
+        out += tool_at(name, centre - TOOL_W * 0.6, 500, 1.2, True)
+    out += A.embed_common("hand.svg", "translate(%s 560) scale(0.7)" % f(w / 2.0 - (n - 1) * 100 + 10))
     return A.svg(w, h, out)
 
 

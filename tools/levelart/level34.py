@@ -9,7 +9,7 @@ window. The raw pizza comes out on the counter at (0, -2.0) and is dragged into 
 Baked, it comes out on a wooden board to (0, -0.95); its six slices then spread to a row at
 y -2.1 (in shuffled order) and each goes onto the plate of its topping, in a row at y -3.25.
 Sorting orders: background -100, machine inside 0, pan 2, dough 3, baked slices fading in 4,
-drop ring 5, grill 6, machine front 8, lamps 9 and 10, plates 10, places 11, board 15, slices
+drop ring and the oven's heat 5, grill 6, machine front 8, lamps 9 and 10, plates 10, places 11, board 15, slices
 16-21 (30-35 once placed), steam 40.
 """
 
@@ -358,6 +358,13 @@ def lamp_shapes(on):
                         circle(cx - r * 0.35, cy - r * 0.35, r * 0.22, fill="#A3ABB8")])
 
 
+def glow_picture():
+    """The oven's heat while it bakes: a warm see-through light over the window's inside."""
+    w, h = (WIN_X1 - WIN_X0) * 100, (WIN_Y1 - WIN_Y0) * 100
+    defs = [A.vgrad_alpha("heat", "#FFB347", 0.45, "#FF7A2F", 0.12)]
+    return A.svg(w, h, [rect(0, 0, w, h, 14, fill="url(#heat)")], defs)
+
+
 def ring_picture():
     """The drop ring in the open window: a dashed round outline where the pizza goes."""
     r = PIZZA_R * 100
@@ -478,6 +485,7 @@ def art():
         "pizza_raw.svg": pizza_picture(False),
         "pan.svg": A.svg(pan, pan, pan_shapes(pan / 2.0, pan / 2.0, r + 8)),
         "drop_ring.svg": ring_picture(),
+        "glow.svg": glow_picture(),
         "board.svg": A.svg(BOARD_R * 200 + 12, BOARD_R * 200 + 12,
                            board_shapes(BOARD_R * 100 + 6, BOARD_R * 100 + 6, BOARD_R * 100)),
         "steam.svg": A.svg(100, 100, steam_shapes()),
@@ -504,7 +512,10 @@ def template():
     win = WIN_C
     lamps_off = [obj("lampOff%d" % k, [sprite("lamp_off.svg", 9)], position=[x, LAMP_Y])
                  for k, x in enumerate(LAMP_XS)]
-    lamps_on = [obj("lampOn%d" % k, [sprite("lamp_on.svg", 10)], position=[x, LAMP_Y], active=False)
+    # The third lamp is lit while the machine runs: the oven's heat shows in the window with it.
+    glow = obj("ovenGlow", [sprite("glow.svg", 5)], position=pos((WIN_C[0] - LAMP_XS[2], WIN_C[1] - LAMP_Y)))
+    lamps_on = [obj("lampOn%d" % k, [sprite("lamp_on.svg", 10)], [glow] if k == 2 else [], position=[x, LAMP_Y],
+                    active=False)
                 for k, x in enumerate(LAMP_XS)]
     # The baked slices fading in over the dough, each where its slice lies in the pizza.
     dough_slices = []

@@ -182,6 +182,14 @@ void Level34::PlacePizzaInMachine() {
   });
 }
 
+// The machine's running sound, when it may sound: the game silences it (disables it) at the
+// time-out and the finish, and the bake does not wake it.
+void Level34::machineSound(const std::function<void(AudioSource&)>& use) {
+  AudioSource* s = MachineSource.get();
+  if (!s || !s->isActiveAndEnabled()) return;
+  kit::safely("machine sound", [&] { use(*s); });
+}
+
 void Level34::setLamp(int lamp, bool on) {
   if (auto* off = kit::at(LightsOff, lamp, kOwner, "LightsOff")) kit::setActive(*off, !on);
   if (auto* lit = kit::at(LightsOn, lamp, kOwner, "LightsOn")) kit::setActive(*lit, on);
@@ -194,11 +202,11 @@ const std::vector<Level34::BakeBeat>& Level34::bakeTimeline() {
       {1.5,
        [](Level34& l) {
          l.setLamp(2, true);
-         if (AudioSource* s = l.MachineSource.get()) {
-           s->volume = 0;
-           s->play();
-           Tweens::fade(s, 1.0f, kSoundUpTime);
-         }
+         l.machineSound([](AudioSource& s) {
+           s.volume = 0;
+           s.play();
+           Tweens::fade(&s, 1.0f, kSoundUpTime);
+         });
          kit::setActive(l.DoughSliceHolder, true);
          for (auto& slice : l.DoughSlices)
            if (SpriteRenderer* sr = slice.get()) {
@@ -208,12 +216,12 @@ const std::vector<Level34::BakeBeat>& Level34::bakeTimeline() {
        }},
       {3.5,
        [](Level34& l) {
-         if (AudioSource* s = l.MachineSource.get()) {
-           Ref<AudioSource> source = s;
-           Tweens::fade(s, 0.0f, kSoundDownTime).onComplete([source] {
+         l.machineSound([](AudioSource& s) {
+           Ref<AudioSource> source = &s;
+           Tweens::fade(&s, 0.0f, kSoundDownTime).onComplete([source] {
              if (source) source->stop();
            });
-         }
+         });
          l.setLamp(2, false);
        }},
       {4.0, [](Level34& l) { l.setLamp(1, false); }},

@@ -70,6 +70,7 @@ class Level34 : public LevelBase {
   void setLamp(int lamp, bool on);
   engine::Tween grillTo(float y, float duration, float delay = 0);
   void playMachineClips();
+  void machineSound(const std::function<void(engine::AudioSource&)>& use);
   bool pizzaInMachine_ = false;
 };
 
