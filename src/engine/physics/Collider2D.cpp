@@ -71,6 +71,10 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   return gameObject().getComponentInParent<Rigidbody2D>();
 }
 
+bool Collider2D::isTouching(const Collider2D& other) const {
+  return PhysicsSystem::of(world()).isTouching(*this, other);
+}
+
 // --- Shapes ----------------------------------------------------------------------------------
 
 void BoxCollider2D::fields(Fields& f) {

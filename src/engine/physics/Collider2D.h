@@ -30,6 +30,8 @@ class Collider2D : public Component {
   bool overlapPoint(Vec2 worldPoint) const;
   // The body that simulates this collider (own object first, then ancestors), or null.
   Rigidbody2D* attachedRigidbody() const;
+  // Whether this collider and `other` touch now (PhysicsSystem::isTouching).
+  bool isTouching(const Collider2D& other) const;
 
   void awake() override;
   void fields(Fields& f) override;

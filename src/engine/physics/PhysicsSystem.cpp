@@ -696,6 +696,17 @@ size_t PhysicsSystem::triggerPairCount() const {
   return impl_->triggerPairs.size();
 }
 
+bool PhysicsSystem::isTouching(const Collider2D& a, const Collider2D& b) const {
+  const Impl& m = *impl_;
+  if (&a == &b || !isLive(a) || !isLive(b)) return false;
+  auto ia = m.colliderOf.find(&a), ib = m.colliderOf.find(&b);
+  if (ia == m.colliderOf.end() || ib == m.colliderOf.end()) return false;
+  Pair p = ordered(ia->second, ib->second);
+  if (std::binary_search(m.triggerPairs.begin(), m.triggerPairs.end(), p, pairLess)) return true;
+  auto t = m.touching.find({p.first, p.second});
+  return t != m.touching.end() && t->second.count > 0;
+}
+
 void PhysicsSystem::add(Collider2D& c) {
   Impl& m = *impl_;
   if (m.colliderOf.count(&c)) return;

@@ -51,6 +51,11 @@ class PhysicsSystem : public System {
   std::vector<Collider2D*> activeColliders() const;
   // Trigger pairs overlapping after the last step (for tests and tools).
   size_t triggerPairCount() const;
+  // Whether `a` and `b` touch now, as the last fixed step found them: an overlapping pair of
+  // which one is a trigger, or two solid colliders in contact in the simulation. False when
+  // either is switched off, on an inactive object or being destroyed (whatever the last step
+  // saw), for a collider with itself, and for parts of one object or body, which never pair.
+  bool isTouching(const Collider2D& a, const Collider2D& b) const;
 
   // Engine internals: colliders and bodies announce themselves when first woken.
   void add(Collider2D& c);
