@@ -51,4 +51,35 @@ bool blendFill(SDL_Surface& target, SDL_Rect area, SDL_Color colour) {
   return true;
 }
 
+bool blendTexels(SDL_Surface& target, int x, int y, int w, int h, const Uint8* rgba, int pitch) {
+  const SDL_PixelFormat* f = target.format;
+  if (f->BytesPerPixel != 4 || !f->Amask || f->Rloss || f->Gloss || f->Bloss || f->Aloss ||
+      SDL_MUSTLOCK(&target))
+    return false;
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > target.w || y + h > target.h) return false;
+  const Uint32 rs = f->Rshift, gs = f->Gshift, bs = f->Bshift, as = f->Ashift;
+  for (int j = 0; j < h; ++j) {
+    const Uint8* s = rgba + size_t(j) * size_t(pitch);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
+                                          size_t(y + j) * size_t(target.pitch)) +
+                x;
+    for (int i = 0; i < w; ++i, s += 4) {
+      const unsigned a = s[3];
+      if (a == 0) continue;
+      if (a == 255) {
+        row[i] = Uint32(s[0]) << rs | Uint32(s[1]) << gs | Uint32(s[2]) << bs | 255u << as;
+        continue;
+      }
+      const unsigned inva = 255 - a;
+      const Uint32 p = row[i];
+      auto channel = [&](unsigned src, Uint32 shift) {
+        return Uint32(src * a / 255 + inva * ((p >> shift) & 255) / 255) << shift;
+      };
+      row[i] = channel(s[0], rs) | channel(s[1], gs) | channel(s[2], bs) |
+               Uint32(a + inva * ((p >> as) & 255) / 255) << as;
+    }
+  }
+  return true;
+}
+
 }  // namespace engine
