@@ -455,6 +455,20 @@ TEST_F(Level33Play, ARubSurfaceHiddenAndShownAgainStaysBound) {
   waitFor(Step::soapApply, 1);
 }
 
+// A paint-on surface's picture is not drawn before its set-up has hidden it, and is drawn (hidden
+// by its mask, to be painted into view) from then on.
+TEST_F(Level33Play, APaintOnSurfaceIsNotDrawnWholeBeforeItsSetUp) {
+  jumpTo(Step::soapApply);
+  SpriteRenderer* soap = level->soapLayer.get();
+  auto* surface = find("soapStep")->getComponent<Level33_ScratchSurface>();
+  play->game->stepSeconds(0.2);
+  EXPECT_FALSE(soap->enabled());
+  EXPECT_GT(soap->color().a, 0.9f) << "faded in meanwhile";
+  ASSERT_TRUE(play->stepUntil([&] { return soap->enabled(); }, 0.6));
+  EXPECT_TRUE(surface->prepared());
+  EXPECT_GT(surface->eraseProgress->GiveProgress(), 0.99f) << "all of it still to paint";
+}
+
 // The scraper's first touch knocks a lump loose; touching it again as it falls counts nothing.
 TEST_F(Level33Play, ALumpTouchedAgainWhileItFallsDoesNothing) {
   jumpTo(Step::IceRemoval);

@@ -458,7 +458,11 @@ def tray_top_shapes(dirty):
     hi, base, sh, ol = tints(GLASS)
     out = [path(A.rrect_d(6, 6, TRAY_W - 12, TRAY_H - 12, 20), fill=base, stroke=ol, stroke_width=6, opacity=0.95),
            path(A.rrect_d(22, 20, TRAY_W - 44, 14, 7), fill="#FFFFFF", opacity=0.8)]
-    if dirty:
+    if dirty == "film":
+        # Dull smears and drips: what a wipe leaves behind reads as clean enough.
+        for k, (x, y, rx, ry) in enumerate(((90, 80, 44, 22), (220, 110, 60, 26), (290, 60, 30, 18))):
+            out.append(path(A.blob_d(x, y, rx, ry, 9, 0.25, 3345 + k), fill="#8FB8CC", opacity=0.35))
+    elif dirty:
         for k, (x, y, rx, ry) in enumerate(((80, 80, 40, 24), (200, 110, 56, 30), (290, 60, 30, 20),
                                             (140, 140, 30, 16))):
             out.append(path(A.blob_d(x, y, rx, ry, 9, 0.25, 3340 + k), fill=GREASE, opacity=0.55))
@@ -610,6 +614,7 @@ def art():
         "cart.svg": A.svg(520, 120, cart_shapes()),
         "tray_bg.svg": A.svg(700, 1100, tray_bg_shapes()),
         "tray_top.svg": A.svg(TRAY_W, TRAY_H, tray_top_shapes(True)),
+        "tray_top2.svg": A.svg(TRAY_W, TRAY_H, tray_top_shapes("film")),
         "tray_under.svg": A.svg(TRAY_W, TRAY_H, tray_top_shapes(False)),
         "tray_foam.svg": A.svg(TRAY_W, TRAY_H, tray_foam_shapes(3380)),
         "stamp.svg": A.soft_stamp(),
@@ -861,7 +866,7 @@ def template():
                       {"type": "OnClickAction", "OnClick": [{"target": "trayView", "method": "Tray1Clicked"}]}],
             position=list(TRAY_AT)),
         obj("tray1Flipped", [sprite("tray_under.svg", 20)], position=list(TRAY_AT)),
-        obj("tray2", [sprite("tray_top.svg", 21)], position=[-10, TRAY_AT[1]]),
+        obj("tray2", [sprite("tray_top2.svg", 21)], position=[-10, TRAY_AT[1]]),
         obj("tray2Flipped", [sprite("tray_under.svg", 22)], position=list(TRAY_AT)),
     ] + tsurf + ttools, position=[-10, 0], active=False)
 
