@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -65,6 +66,10 @@ class LevelScene {
     o.dataDir = data_.path();
     o.assets = {assetsDir()};
     o.scene = 2;  // the game scene, which plays the saved slot
+    // The play ends on the complete panel: no interstitial fills in between.
+    o.servicesFile = (fs::path(scripts_.path()) / "services.json").string();
+    std::ofstream(o.servicesFile) << R"({"mediation": {"interstitial": {"alwaysFails": true}},
+                                        "mobileAds": {"interstitial": {"alwaysFails": true}}})";
     app_ = std::make_unique<spruce::App>(o);
     std::string error;
     if (!app_->boot(error)) {
@@ -87,6 +92,7 @@ class LevelScene {
 
  private:
   TempDir data_;
+  TempDir scripts_;
   std::unique_ptr<spruce::App> app_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/data/Prefs.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Ui.h"
 #include "game/core/BasicDrag.h"
 #include "game/levels/level15/Level15.h"
 #include "game/levels/level15/Lvl15Pieces.h"
@@ -23,7 +24,9 @@
 #include "game/scratch/Rubsheet.h"
 #include "game/scratch/RubsheetManager.h"
 #include "game/services/AdCaller.h"
+#include "game/services/AdsManager.h"
 #include "game/services/RemoteManager.h"
+#include "game/services/sdk/ServiceQueue.h"
 #include "levels/LevelPlay.h"
 #include "levels/LevelTemplate.h"
 #include "levels/RubPlay.h"
@@ -41,8 +44,9 @@ class MakeupPlay : public ::testing::Test {
  protected:
   void SetUp() override { boot(); }
 
-  void boot() {
-    play = std::make_unique<test::LevelPlay>(kSlot);
+  void boot(const std::function<void()>& beforeLevel = {}) {
+    play.reset();  // one game at a time: its lasting objects are one of a kind
+    play = std::make_unique<test::LevelPlay>(kSlot, beforeLevel);
     ASSERT_TRUE(play->booted) << play->game->bootError();
     ASSERT_TRUE(play->stepUntil([&] { return play->levelInView<Level15>() != nullptr; }, 6));
     level = play->level<Level15>();
@@ -285,6 +289,7 @@ TEST_F(MakeupPlay, PickedCleanedGroundAndRefilledByPointerToTheCompletePanelWith
   play->game->stepSeconds(0.5);  // the last piece settles
   EXPECT_TRUE(level->peicesDone);
   play->game->stepSeconds(0.6);
+  play->shot("issue31-level15-scrub");
   for (int step : {2, 3}) {
     rub(step);
     play->game->stepSeconds(1.05);
@@ -294,6 +299,7 @@ TEST_F(MakeupPlay, PickedCleanedGroundAndRefilledByPointerToTheCompletePanelWith
   play->game->stepSeconds(1.4);
   rub(6);
   play->game->stepSeconds(2.6);  // the coffee break
+  play->shot("issue31-level15-foam");
   rub(7);
   play->game->stepSeconds(2.1);
   play->shot("issue31-level15-bottle2");
@@ -304,6 +310,7 @@ TEST_F(MakeupPlay, PickedCleanedGroundAndRefilledByPointerToTheCompletePanelWith
   play->game->stepSeconds(1.05);
   rub(10);
   play->game->stepSeconds(1.7);
+  play->shot("issue31-level15-grinder-waits");
   grind();
   play->game->stepSeconds(3.0);
   play->shot("issue31-level15-grinder");
@@ -696,6 +703,26 @@ TEST_F(MakeupPlay, APanOutsideItsPlaceReturnsAndAfterTheTimeOutNoneIsPlaced) {
   EXPECT_FALSE(last->isPlaced);
   EXPECT_EQ(level->plateFinalCurrent, 3);
   EXPECT_FALSE(level->plateFinalDone);
+}
+
+// The hint number stays 0 through the steps: the hint, paid for, shows the tweezers carrying a
+// piece into its jar.
+TEST_F(MakeupPlay, TheHintShowsThePickingPictureWhateverTheStep) {
+  boot([] {  // the age gate accepted, so rewarded ads are served
+    Prefs::setInt("isAgeConsentGiven", 1);
+    AdsManager::instance->LoadAds();
+  });
+  reachGrinder();
+  EXPECT_EQ(play->gm()->HintNumber, 0);
+  play->tapUi("hintBtn");
+  play->game->stepSeconds(0.6);
+  ASSERT_TRUE(play->find("hintPopUp"));
+  play->tapUi("hintWatch");
+  ASSERT_TRUE(play->stepUntil([] { return sdk::ServiceQueue::get().fullScreenShowing(); }, 1));
+  ASSERT_TRUE(play->stepUntil([&] { return play->find("hintRewardPanel") != nullptr; }, 8));
+  play->game->stepSeconds(0.6);
+  EXPECT_EQ(play->find("hintPicture")->getComponent<Image>()->sprite, level->HintSprites[0]);
+  play->shot("issue31-level15-hint");
 }
 
 class MakeupTemplate : public test::LevelTemplateTest {

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <optional>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -233,6 +234,14 @@ TEST_F(Level33Play, EveryStepByPointerReachesTheCompletePanelWithThreeStars) {
   placeFood();
   noteHint();
   waitFor(Step::closeDoor);
+  play->game->stepSeconds(0.6);
+  // The cart has left; the food without a settled picture stays where it was put.
+  GameObject* juice = level->cart_items[4].get();
+  EXPECT_TRUE(juice->activeInHierarchy());
+  EXPECT_NEAR(juice->transform().position().x,
+              level->cart_items_targets[4]->transform().position().x, 0.05f);
+  EXPECT_FALSE(level->cart_items[0]->activeSelf()) << "the milk gave way to its settled picture";
+  EXPECT_TRUE(level->cart_animation[0]->activeSelf());
   closeDoors();
   waitFor(Step::applySticker);
   play->game->stepSeconds(0.6);
@@ -446,6 +455,20 @@ TEST_F(Level33Play, ARubSurfaceHiddenAndShownAgainStaysBound) {
   waitFor(Step::soapApply, 1);
 }
 
+// A paint-on surface's picture is not drawn before its set-up has hidden it, and is drawn (hidden
+// by its mask, to be painted into view) from then on.
+TEST_F(Level33Play, APaintOnSurfaceIsNotDrawnWholeBeforeItsSetUp) {
+  jumpTo(Step::soapApply);
+  SpriteRenderer* soap = level->soapLayer.get();
+  auto* surface = find("soapStep")->getComponent<Level33_ScratchSurface>();
+  play->game->stepSeconds(0.2);
+  EXPECT_FALSE(soap->enabled());
+  EXPECT_GT(soap->color().a, 0.9f) << "faded in meanwhile";
+  ASSERT_TRUE(play->stepUntil([&] { return soap->enabled(); }, 0.6));
+  EXPECT_TRUE(surface->prepared());
+  EXPECT_GT(surface->eraseProgress->GiveProgress(), 0.99f) << "all of it still to paint";
+}
+
 // The scraper's first touch knocks a lump loose; touching it again as it falls counts nothing.
 TEST_F(Level33Play, ALumpTouchedAgainWhileItFallsDoesNothing) {
   jumpTo(Step::IceRemoval);
@@ -526,6 +549,36 @@ TEST_F(Level33Play, AHeldTrayIsLetGoAtTheTimeOutAfterTheRubbishAndScraperAreGone
   ASSERT_TRUE(play->stepUntil([&] { return play->gm()->isPaused; }, 2.5)) << "the time-out";
   play->game->step(2);
   EXPECT_FALSE(drag->isDragging);
+}
+
+// The duster's wipe sounds while it rubs the cobweb, and stops when time runs out with it lying
+// on the web.
+TEST_F(Level33Play, TheRubSoundStopsWhenTimeRunsOutWithTheToolOnItsSurface) {
+  jumpTo(Step::WebCleaning);
+  PaintDragNew* duster = tool("cleaner");
+  ASSERT_TRUE(play->stepUntil([&] { return duster->canDrag && duster->enabled(); }, 2));
+  play->game->stepSeconds(0.2);
+  auto wipes = [] {
+    int n = 0;
+    for (const AudioLogEntry& e : AudioSystem::get().log())
+      n += e.kind == AudioLogEntry::Kind::Play && e.clip == "audio/wipe.wav";
+    return n;
+  };
+  Vec3 from = duster->transform().position();
+  Vec3 web = level->spiderWeb->transform().position();
+  Vec3 tip = duster->PaintManager->Card->ToolTip->transform().position();
+  Vec3 onWeb = web - (tip - from);
+  play->game->press(from);
+  for (int f = 1; f <= 20; ++f) play->game->move(Vec3::lerp(from, onWeb, f / 20.0f));
+  AudioSystem::get().clearLog();
+  for (int f = 0; f < 60; ++f) play->game->move(onWeb + Vec3{0.2f * float(f % 2), 0, 0});
+  EXPECT_GT(wipes(), 0) << "rubbing sounds";
+  play->gm()->timeLeft = 1;
+  ASSERT_TRUE(play->stepUntil([&] { return play->gm()->isPaused; }, 2.5)) << "the time-out";
+  AudioSystem::get().clearLog();
+  for (int f = 0; f < 90; ++f) play->game->move(onWeb + Vec3{0.2f * float(f % 2), 0, 0});
+  EXPECT_EQ(wipes(), 0);
+  play->game->release(onWeb);
 }
 
 }  // namespace

@@ -434,7 +434,14 @@ def art_hint0():
 def art_hint1():
     w = h = 700
     body = A.card(w, h, "#EEF3F8")
+    # The oven on its belt, hot: the belt shows through the window, the coil glows, lamps lit.
+    body.append(rect(30, 84, 640, 218, 0, fill="#4A4F58"))
+    for k in range(30, 670, 40):
+        body.append(line(k, 88, k, 298, stroke="#5D636D", stroke_width=5))
+    body += A.embed(art_grill(True), "translate(150 95) scale(0.9)")
     body += A.embed(art_oven(), "translate(60 40) scale(0.9)")
+    for k in range(3):
+        body += A.embed(art_lamp(True), "translate(%s %s) scale(0.9)" % (f(300), f(70 + k * 42)))
     body += group(pizza_base(180, 480, 80, baked=False))
     body += A.embed_common("hand.svg", "translate(190 500) scale(0.6)")
     body += A.arrow_from_to((180, 390), (180, 260))
@@ -628,7 +635,10 @@ def template():
         surface("cheeseLayer", "layer_cheese.svg", 4, "cheeseSpoon"),
         obj("toppings", []),
         obj("tomatoIndicators", [], tomato_targets + tomato_spots, active=False),
-        obj("oliveIndicators", [], olive_spots, active=False),
+        # The olives' bowl shows with the olives and goes with the marks once they are on.
+        obj("oliveIndicators", [], [obj("olivesBowl", [sprite("bowl_olives.svg", 44)],
+                                        position=at(OLIVE_BOWL[0] - BOARD[0], OLIVE_BOWL[1] - BOARD[1]))] + olive_spots,
+            active=False),
     ], position=at(*BOARD))
 
     # ---- the dough ball, flown from its bowl onto the board by its tap
@@ -716,7 +726,7 @@ def template():
             active=False, position=at(*BOARD)),
         dough_ball,
         obj("tomatoHolder", [], holders),
-        obj("olivesHolder", [sprite("bowl_olives.svg", 44)], olive_objs, active=True, position=at(*OLIVE_BOWL)),
+        obj("olivesHolder", [], olive_objs, position=at(*OLIVE_BOWL)),
         pin,
         obj("ovenMouth", [sprite("mouth.svg", 61)], active=False, position=at(*OVEN_MOUTH)),
         front,

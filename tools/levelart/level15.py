@@ -412,9 +412,11 @@ def art_hint():
     # The jars below the kit and a piece carried into the pink one.
     for k in range(4):
         extra += group(jar_shapes(k), "translate(%s 540) scale(0.9)" % f(110 + k * 130))
-    extra += group(tweezers_shapes(), "translate(300 330) rotate(-20) scale(1.0)")
-    extra += A.arrow_from_to((210, 330), (150, 520), 0.6)
-    extra += A.embed_common("hand.svg", "translate(330 430) scale(0.6)")
+    # The tweezers carrying a bronze piece from its pan to the bronze jar.
+    extra += A.arrow_from_to((240, 395), (400, 530), 0.6)
+    extra += group(tweezers_shapes(), "translate(330 430) rotate(-20) scale(0.75) translate(-36 0)")
+    extra += group(piece_shapes(2, 1), "translate(312 412) scale(0.8)")
+    extra += A.embed_common("hand.svg", "translate(372 500) scale(0.45)")
     return A.svg(w, h, kit_card(w, h, grime_shapes(), extra))
 
 

@@ -169,10 +169,19 @@ def drawer_shapes(w=380, h=60, front=False):
     return out
 
 
-def spot_shapes(w, h):
-    """The faint dashed mark of a place."""
+def spot_shapes(w, h, colour=A.OCEAN, inside=()):
+    """The faint dashed mark of a place, with a faint picture of what goes there."""
     return [path(A.rrect_d(4, 4, w - 8, h - 8, min(w, h) / 2.5), fill="#FFFFFF", fill_opacity=0.35,
-                 stroke=A.OCEAN, stroke_width=4, stroke_dasharray="10,8", opacity=0.8)]
+                 stroke=colour, stroke_width=4, stroke_dasharray="10,8", opacity=0.8)] + A.faded(list(inside), 0.35)
+
+
+TRAY_TABS = [A.MINT, A.ORANGE, A.LAVENDER]
+
+
+def tabs(w, h, colour):
+    """The coloured clips at both ends of a tray, which its place repeats."""
+    return [rect(2, 0, 26, h, 6, fill=colour, stroke=lighten(colour, -0.2), stroke_width=3),
+            rect(w - 28, 0, 26, h, 6, fill=colour, stroke=lighten(colour, -0.2), stroke_width=3)]
 
 
 def door_open_shapes(left):
@@ -185,7 +194,7 @@ def door_open_shapes(left):
 
 
 def door_closed_shapes(left):
-    w, h = 230, 545
+    w, h = 236, 545
     out = [path(A.rrect_d(4, 4, w - 8, h - 8, 24), fill="url(#door)", stroke=FRIDGE_EDGE, stroke_width=6)]
     hx = w - 30 if left else 22
     out.append(path(A.rrect_d(hx, 150, 12, 150, 6), fill=A.STEEL, stroke=lighten(A.STEEL, -0.2), stroke_width=3))
@@ -449,7 +458,11 @@ def tray_top_shapes(dirty):
     hi, base, sh, ol = tints(GLASS)
     out = [path(A.rrect_d(6, 6, TRAY_W - 12, TRAY_H - 12, 20), fill=base, stroke=ol, stroke_width=6, opacity=0.95),
            path(A.rrect_d(22, 20, TRAY_W - 44, 14, 7), fill="#FFFFFF", opacity=0.8)]
-    if dirty:
+    if dirty == "film":
+        # Dull smears and drips: what a wipe leaves behind reads as clean enough.
+        for k, (x, y, rx, ry) in enumerate(((90, 80, 44, 22), (220, 110, 60, 26), (290, 60, 30, 18))):
+            out.append(path(A.blob_d(x, y, rx, ry, 9, 0.25, 3345 + k), fill="#8FB8CC", opacity=0.35))
+    elif dirty:
         for k, (x, y, rx, ry) in enumerate(((80, 80, 40, 24), (200, 110, 56, 30), (290, 60, 30, 20),
                                             (140, 140, 30, 16))):
             out.append(path(A.blob_d(x, y, rx, ry, 9, 0.25, 3340 + k), fill=GREASE, opacity=0.55))
@@ -526,7 +539,8 @@ def art_hints():
                        + hand_at(470, 120)),
         # 2: foam, rinse, spray, foam again.
         2: fridge_card(w, h, "empty", shapes_at(smear_shapes("#FFFFFF", 0.9, 3350), 180, 80, 0.9)
-                       + shapes_at(sponge_shapes(), 520, 480, 1.2) + hand_at(520, 470)),
+                       + arrow((470, 560), (330, 330)) + shapes_at(sponge_shapes(), 400, 470, 1.6)
+                       + hand_at(470, 520)),
         # 3: the towel, then the trays in the sink.
         3: A.card(w, h, "#EAF7EC") + shapes_at(tray_top_shapes(True), 170, 220) + shapes_at(tray_foam_shapes(3360), 170, 220, 0.9)
         + shapes_at(towel_shapes(), 480, 430, 1.3) + hand_at(500, 430),
@@ -580,15 +594,11 @@ def art():
         "shelf_tapped.svg": A.svg(390, 24, shelf_shapes(tapped=True)),
         "drawer.svg": A.svg(380, 60, drawer_shapes()),
         "drawer_front.svg": A.svg(380, 60, drawer_shapes(front=True)),
-        "tray.svg": A.svg(390, 24, shelf_shapes()),
-        "shelf_spot.svg": A.svg(390, 24, spot_shapes(390, 24)),
         "drawer_spot.svg": A.svg(380, 60, spot_shapes(380, 60)),
-        "food_spot.svg": A.svg(90, 90, spot_shapes(90, 90)),
-        "sticker_spot.svg": A.svg(80, 80, spot_shapes(80, 80)),
         "door_open_l.svg": A.svg(56, 540, door_open_shapes(True)),
         "door_open_r.svg": A.svg(56, 540, door_open_shapes(False)),
-        "door_closed_l.svg": A.svg(230, 545, door_closed_shapes(True), door_defs()),
-        "door_closed_r.svg": A.svg(230, 545, door_closed_shapes(False), door_defs()),
+        "door_closed_l.svg": A.svg(236, 545, door_closed_shapes(True), door_defs()),
+        "door_closed_r.svg": A.svg(236, 545, door_closed_shapes(False), door_defs()),
         "bin.svg": A.svg(100, 114, bin_shapes()),
         "ice.svg": A.svg(100, 96, ice_shapes()),
         "puddle.svg": A.svg(100, 40, puddle_shapes()),
@@ -604,6 +614,7 @@ def art():
         "cart.svg": A.svg(520, 120, cart_shapes()),
         "tray_bg.svg": A.svg(700, 1100, tray_bg_shapes()),
         "tray_top.svg": A.svg(TRAY_W, TRAY_H, tray_top_shapes(True)),
+        "tray_top2.svg": A.svg(TRAY_W, TRAY_H, tray_top_shapes("film")),
         "tray_under.svg": A.svg(TRAY_W, TRAY_H, tray_top_shapes(False)),
         "tray_foam.svg": A.svg(TRAY_W, TRAY_H, tray_foam_shapes(3380)),
         "stamp.svg": A.soft_stamp(),
@@ -615,6 +626,12 @@ def art():
         out[name + ".svg"] = A.svg(100, 124, FOOD_SHAPES[name]())
     for kind in ("star", "heart"):
         out["sticker_%s.svg" % kind] = A.svg(80, 80, sticker_shapes(kind))
+        out["sticker_spot_%s.svg" % kind] = A.svg(80, 80, spot_shapes(80, 80, inside=sticker_shapes(kind)))
+    for name in FOOD_SHAPES:
+        out["food_spot_%s.svg" % name] = A.svg(100, 124, spot_shapes(100, 124, inside=FOOD_SHAPES[name]()))
+    for k, colour in enumerate(TRAY_TABS):
+        out["tray%d.svg" % k] = A.svg(390, 24, shelf_shapes() + tabs(390, 24, colour))
+        out["tray_spot%d.svg" % k] = A.svg(390, 24, spot_shapes(390, 24, colour) + A.faded(tabs(390, 24, colour), 0.5))
     out.update(art_hints())
     return out
 
@@ -741,11 +758,11 @@ def template():
         surface("towelStep2", "towelTool2", "wet.svg", wall, (WALL_W, WALL_H), 0, "Towel2CleanComplete", "level",
                 ORDER_SURF + 5, tint_alpha=0.0),
     ]
-    tray_targets = [obj("traySpot%d" % k, [sprite("shelf_spot.svg", ORDER_SHELF - 1), box(1.2, 0.4, trigger=True)],
+    tray_targets = [obj("traySpot%d" % k, [sprite("tray_spot%d.svg" % k, ORDER_SHELF - 1), box(1.2, 0.4, trigger=True)],
                         position=local((0, y)), active=False) for k, y in enumerate(SHELF_YS)]
     tray_targets.append(obj("traySpot3", [sprite("drawer_spot.svg", ORDER_SHELF - 1), box(1.2, 0.4, trigger=True)],
                             position=local((0, DRAWER_Y)), active=False))
-    food_targets = [obj("foodSpot_" + name, [sprite("food_spot.svg", 7), box(0.67, 0.67, trigger=True)],
+    food_targets = [obj("foodSpot_" + name, [sprite("food_spot_%s.svg" % name, 7), box(0.67, 0.67, trigger=True)],
                         position=local(at), scale=0.75, active=False) for name, at in FOODS]
     settled = [obj("settled_" + name, [sprite(name + ".svg", 10 if k != 3 else 8)], position=local(at), scale=0.75,
                    active=False) for k, (name, at) in enumerate(FOODS[:4])]
@@ -756,12 +773,12 @@ def template():
         obj("doorOpenR", [sprite("door_open_r.svg", ORDER_DOOR), box(0.6, 5.3, enabled=False),
                           {"type": "OnClickAction", "OnClick": [{"target": "level", "method": "DoorClosed_R"}]}],
             position=local((2.52, FRIDGE_AT[1]))),
-        obj("doorClosedL", [sprite("door_closed_l.svg", ORDER_DOOR)], position=local((-1.15, FRIDGE_AT[1])),
+        obj("doorClosedL", [sprite("door_closed_l.svg", ORDER_DOOR)], position=local((-1.13, FRIDGE_AT[1])),
             active=False),
-        obj("doorClosedR", [sprite("door_closed_r.svg", ORDER_DOOR)], position=local((1.15, FRIDGE_AT[1])),
+        obj("doorClosedR", [sprite("door_closed_r.svg", ORDER_DOOR)], position=local((1.13, FRIDGE_AT[1])),
             active=False),
     ]
-    sticker_spots = [obj("stickerSpot_" + kind, [sprite("sticker_spot.svg", ORDER_DOOR + 1),
+    sticker_spots = [obj("stickerSpot_" + kind, [sprite("sticker_spot_%s.svg" % kind, ORDER_DOOR + 1),
                                                  box(0.4, 0.4, trigger=True)],
                          position=local(spot), active=False) for kind, _, spot in STICKERS]
     fridge = obj("fridge", [], [
@@ -782,7 +799,7 @@ def template():
     trays = []
     for k in range(4):
         tid = "trayClean%d" % k
-        pic, h = ("tray.svg", 0.6) if k < 3 else ("drawer.svg", 0.7)
+        pic, h = ("tray%d.svg" % k, 0.6) if k < 3 else ("drawer.svg", 0.7)
         trays.append(obj(tid, [sprite(pic, 12), box(3.6, h), drag()],
                          [drop(tid + "Drop", tid, "traySpot%d" % k, 0.3)], position=[10, 0], active=False))
     tray_rack = obj("trayRack", [], trays, position=[0, STRIP_Y])
@@ -849,7 +866,7 @@ def template():
                       {"type": "OnClickAction", "OnClick": [{"target": "trayView", "method": "Tray1Clicked"}]}],
             position=list(TRAY_AT)),
         obj("tray1Flipped", [sprite("tray_under.svg", 20)], position=list(TRAY_AT)),
-        obj("tray2", [sprite("tray_top.svg", 21)], position=[-10, TRAY_AT[1]]),
+        obj("tray2", [sprite("tray_top2.svg", 21)], position=[-10, TRAY_AT[1]]),
         obj("tray2Flipped", [sprite("tray_under.svg", 22)], position=list(TRAY_AT)),
     ] + tsurf + ttools, position=[-10, 0], active=False)
 

@@ -792,22 +792,43 @@ bool MaskTexture::setCoverageFromAlpha(std::span<const std::uint8_t> alpha, int 
   const std::size_t pw = static_cast<std::size_t>(pictureWidth);
   const std::size_t ph = static_cast<std::size_t>(pictureHeight);
   if (alpha.size() != pw * ph) return false;
-  if (bytes_.empty()) return true;
+  setCoverage(alpha.data(), pw, ph, 1, pw);
+  return true;
+}
 
+bool MaskTexture::setCoverageFromRgba(std::span<const std::uint8_t> rgba, int pictureWidth,
+                                      int pictureHeight, int pitch) {
+  if (pictureWidth <= 0 || pictureHeight <= 0 || pitch / 4 < pictureWidth) return false;
+  const std::size_t pw = static_cast<std::size_t>(pictureWidth);
+  const std::size_t ph = static_cast<std::size_t>(pictureHeight);
+  const std::size_t rowBytes = static_cast<std::size_t>(pitch);
+  if (rgba.size() < (ph - 1) * rowBytes + pw * 4) return false;
+  setCoverage(rgba.data() + 3, pw, ph, 4, rowBytes);
+  return true;
+}
+
+void MaskTexture::setCoverage(const std::uint8_t* alpha, std::size_t pw, std::size_t ph,
+                              std::size_t step, std::size_t rowBytes) {
+  if (bytes_.empty()) return;
   std::vector<std::uint8_t> cov(bytes_.size());
   std::uint64_t counted = 0;
   const std::size_t W = static_cast<std::size_t>(width_);
   const std::size_t H = static_cast<std::size_t>(height_);
+  // Nearest picture pixel under each texel centre, in exact integer arithmetic: the columns
+  // once, the rows as they come.
+  std::vector<std::size_t> column(W);
+  for (std::size_t i = 0; i < W; ++i) column[i] = ((2 * i + 1) * pw) / (2 * W) * step;
   for (std::size_t j = 0; j < H; ++j) {
-    // Nearest picture pixel under the texel centre, in exact integer arithmetic.
     const std::size_t fromBottom = ((2 * j + 1) * ph) / (2 * H);
-    const std::uint8_t* pictureRow = alpha.data() + (ph - 1 - fromBottom) * pw;
+    const std::uint8_t* pictureRow = alpha + (ph - 1 - fromBottom) * rowBytes;
+    std::uint8_t* out = cov.data() + j * W;
+    std::uint64_t rowCount = 0;
     for (std::size_t i = 0; i < W; ++i) {
-      const std::size_t p = ((2 * i + 1) * pw) / (2 * W);
-      const bool counts = pictureRow[p] >= kCountsAlpha;
-      cov[j * W + i] = counts ? 0xFF : 0x00;
-      counted += counts ? 1 : 0;
+      const bool counts = pictureRow[column[i]] >= kCountsAlpha;
+      out[i] = counts ? 0xFF : 0x00;
+      rowCount += counts ? 1 : 0;
     }
+    counted += rowCount;
   }
   if (counted == 0) {
     coverage_.clear();
@@ -817,7 +838,6 @@ bool MaskTexture::setCoverageFromAlpha(std::span<const std::uint8_t> alpha, int 
     counted_ = counted;
   }
   sum_ = recount();
-  return true;
 }
 
 bool MaskTexture::counts(int col, int row) const {

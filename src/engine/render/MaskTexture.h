@@ -130,6 +130,10 @@ class MaskTexture {
   // without cut-off, so the surface can still be finished in both modes.
   bool setCoverageFromAlpha(std::span<const std::uint8_t> alpha, int pictureWidth,
                             int pictureHeight);
+  // The same from an RGBA picture (alpha the fourth byte of each pixel), rows `pitch` bytes
+  // apart, top row first. Refused when the bytes cannot hold such a picture.
+  bool setCoverageFromRgba(std::span<const std::uint8_t> rgba, int pictureWidth, int pictureHeight,
+                           int pitch);
   bool hasCoverage() const { return !coverage_.empty(); }
   // Whether texel (col, row) counts.
   bool counts(int col, int row) const;
@@ -200,6 +204,10 @@ class MaskTexture {
   void drawStamp(MaskStampJob& job, BlendOp op, bool shuffled);
   void stampTogether(std::span<const MaskRect> rects, const BrushImage& brush, BlendOp op);
   void addDirty(const MaskTexelRect& r);
+  // Coverage from the alpha bytes at `alpha`, `step` bytes apart along a row and `rowBytes`
+  // apart down the picture (sizes checked by the callers).
+  void setCoverage(const std::uint8_t* alpha, std::size_t pictureWidth, std::size_t pictureHeight,
+                   std::size_t step, std::size_t rowBytes);
 
   int width_ = 0;
   int height_ = 0;

@@ -17,4 +17,11 @@ SDL_Surface* softwareTarget(SDL_Renderer* r);
 // d·(255 − a)/255 + a, in integer steps. False (nothing drawn) for a surface it cannot read.
 bool blendFill(SDL_Surface& target, SDL_Rect area, SDL_Color colour);
 
+// Blends w x h RGBA texels (rows `pitch` bytes apart, top first) into `target` with their top
+// left at (x, y), exactly as SDL's software renderer blends a textured triangle's texels: a
+// texel of alpha a < 255 is first multiplied by a/255, then each channel d = s + d·(255 − a)/255
+// (alpha too), in integer steps; a texel of alpha 0 leaves the pixel as it is. The area must
+// lie inside the target. False (nothing drawn) for a surface it cannot read.
+bool blendTexels(SDL_Surface& target, int x, int y, int w, int h, const Uint8* rgba, int pitch);
+
 }  // namespace engine

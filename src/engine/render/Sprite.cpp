@@ -39,22 +39,34 @@ std::string rasterCacheFile(const std::string& text, int w, int h) {
   return Files::join(Files::join(dir, "svg-cache"), name);
 }
 
+// Read straight into the surface: no copy of the whole file on the way.
 SDL_Surface* readCachedRaster(const std::string& file) {
-  auto data = Files::read(file);
-  if (!data || data->size() < kRasterHeader ||
-      std::memcmp(data->data(), kRasterMagic, sizeof kRasterMagic) != 0)
-    return nullptr;
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (!in) return nullptr;
+  SDL_Surface* s = nullptr;
+  char header[kRasterHeader];
   uint32_t w = 0, h = 0;
-  std::memcpy(&w, data->data() + 8, 4);
-  std::memcpy(&h, data->data() + 12, 4);
-  if (w == 0 || h == 0 || w > 8192 || h > 8192 ||
-      data->size() != kRasterHeader + size_t(w) * size_t(h) * 4)
-    return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return nullptr;
-  for (uint32_t y = 0; y < h; ++y)
-    std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch),
-                data->data() + kRasterHeader + size_t(y) * w * 4, size_t(w) * 4);
+  long size = -1;
+  if (std::fread(header, 1, kRasterHeader, in) == kRasterHeader &&
+      std::memcmp(header, kRasterMagic, sizeof kRasterMagic) == 0 &&
+      std::fseek(in, 0, SEEK_END) == 0 && (size = std::ftell(in)) >= 0 &&
+      std::fseek(in, long(kRasterHeader), SEEK_SET) == 0) {
+    std::memcpy(&w, header + 8, 4);
+    std::memcpy(&h, header + 12, 4);
+  }
+  if (w > 0 && h > 0 && w <= 8192 && h <= 8192 &&
+      size_t(size) == kRasterHeader + size_t(w) * size_t(h) * 4)
+    s = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_RGBA32);
+  bool whole = s != nullptr;
+  for (uint32_t y = 0; whole && y < h; ++y) {
+    whole = std::fread(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch), 1,
+                       size_t(w) * 4, in) == size_t(w) * 4;
+  }
+  std::fclose(in);
+  if (!whole && s) {
+    SDL_FreeSurface(s);
+    s = nullptr;
+  }
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/TrianglePictures.h"
 
 namespace engine {
 
@@ -121,6 +122,7 @@ void TextureStore::dropStretched(
 }
 
 void TextureStore::endFrame(uint64_t frame) {
+  TrianglePictures::get().endFrame(frame);
   constexpr uint64_t kKeptFrames = 180;
   if (frame % 60 != 0) return;
   dropStretched(
@@ -128,6 +130,7 @@ void TextureStore::endFrame(uint64_t frame) {
 }
 
 void TextureStore::forget(uint64_t key) {
+  TrianglePictures::get().forget(key);
   dropStretched([key](const StretchKey& k, const Stretch&) { return k.picture == key; });
   bool any = false;
   for (auto it = textures_.begin(); it != textures_.end();) {
@@ -143,6 +146,7 @@ void TextureStore::forget(uint64_t key) {
 }
 
 void TextureStore::releaseRenderer(SDL_Renderer* r) {
+  TrianglePictures::get().releaseRenderer(r);
   dropStretched([r](const StretchKey& k, const Stretch&) { return k.renderer == r; });
   bool any = false;
   for (auto it = textures_.begin(); it != textures_.end();) {

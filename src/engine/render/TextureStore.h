@@ -36,7 +36,8 @@ class TextureStore {
   // null until then or when SDL cannot make it. `frame` counts the caller's frames.
   SDL_Texture* stretched(SDL_Renderer* r, SDL_Texture* texture, uint64_t picture, SDL_Rect src,
                          int w, int h, uint64_t frame);
-  // Drops the stretched pictures not asked for in the last few seconds.
+  // Drops the stretched pictures (and the triangle pictures) not asked for in the last few
+  // seconds.
   void endFrame(uint64_t frame);
 
   // Destroys the owner's textures on every renderer.

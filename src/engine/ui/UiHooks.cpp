@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "engine/render/TextureStore.h"
+#include "engine/render/TrianglePictures.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
 
@@ -72,6 +73,7 @@ void drawImage(const DrawContext& ctx, const CanvasToOutput& to, Image& img, Rec
   Rect r = rt.rect();
   if (std::abs(m.a * m.d - m.b * m.c) < 1e-6f) return;  // scaled to nothing
   SDL_Texture* texture = nullptr;
+  uint64_t picture = 0;  // the raster's key: its pixels never change
   Rect tex{0, 0, 1, 1};
   if (Sprite* s = img.sprite.get()) {
     float scaleOut = to.scale() * std::sqrt(std::abs(m.a * m.d - m.b * m.c));
@@ -82,6 +84,7 @@ void drawImage(const DrawContext& ctx, const CanvasToOutput& to, Image& img, Rec
     if (!raster) return;
     texture = TextureStore::get().textureOf(ctx.sdl, *raster);
     if (!texture) return;
+    picture = raster->key;
     SDL_Rect region = regionInRaster(*s, *raster);
     tex = {float(region.x) / raster->width, float(region.y) / raster->height,
            float(region.w) / raster->width, float(region.h) / raster->height};
@@ -145,6 +148,7 @@ void drawImage(const DrawContext& ctx, const CanvasToOutput& to, Image& img, Rec
     if (!texture && m.b == 0 && m.c == 0 && fillsTheClip(ctx, m, to, r, col)) return;
     pushQuad(verts, m, to, r, 0, 0, 1, 1, tex, col);
   }
+  if (texture && TrianglePictures::get().draw(ctx.sdl, texture, picture, verts, ctx.frame)) return;
   SDL_RenderGeometry(ctx.sdl, texture, verts.data(), int(verts.size()), nullptr, 0);
 }
 

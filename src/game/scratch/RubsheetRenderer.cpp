@@ -40,13 +40,9 @@ void RubsheetRenderer::CreateRenderTexture() {
                  ": the surface picture could not be drawn for its cut-off; every texel counts");
     return;
   }
-  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(raster->width) * raster->height);
-  for (int y = 0; y < raster->height; ++y) {
-    const std::uint8_t* row = raster->pixels() + static_cast<std::size_t>(y) * raster->pitch();
-    for (int x = 0; x < raster->width; ++x)
-      alpha[static_cast<std::size_t>(y) * raster->width + x] = row[x * 4 + 3];
-  }
-  if (!mask_->setCoverageFromAlpha(alpha, raster->width, raster->height))
+  const std::span<const std::uint8_t> pixels(
+      raster->pixels(), static_cast<std::size_t>(raster->pitch()) * raster->height);
+  if (!mask_->setCoverageFromRgba(pixels, raster->width, raster->height, raster->pitch()))
     Log::warning("Rubsheet on " + rubsheet.gameObject().name +
                  ": the surface picture's alpha is unusable for its cut-off; every texel counts");
 }

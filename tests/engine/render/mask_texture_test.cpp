@@ -526,6 +526,37 @@ TEST(MaskTextureCutOff, FallsBackOrRefusesOnUnusablePictures) {
   EXPECT_EQ(m.progress(), 1.0f);
 }
 
+// A surface picture read straight from its RGBA pixels (rows padded, as a drawn picture's may
+// be) counts the very texels its alpha plane does, on masks finer and coarser than it.
+TEST(MaskTextureCutOff, AnRgbaPictureCountsWhatItsAlphaPlaneCounts) {
+  std::mt19937 rng(85);
+  const int pw = 37, ph = 23, pitch = pw * 4 + 12;
+  Bytes rgba(static_cast<std::size_t>(pitch) * ph, 7);
+  Bytes alpha(pw * ph);
+  for (int y = 0; y < ph; ++y) {
+    for (int x = 0; x < pw; ++x) {
+      const std::uint8_t a = static_cast<std::uint8_t>(rng() % 3 == 0 ? 84 + rng() % 3 : rng());
+      alpha[y * pw + x] = a;
+      rgba[y * pitch + x * 4 + 3] = a;
+    }
+  }
+  for (const auto& [w, h] : {std::pair{5, 3}, std::pair{37, 23}, std::pair{100, 61}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    MaskTexture fromAlpha(w, h), fromRgba(w, h);
+    ASSERT_TRUE(fromAlpha.setCoverageFromAlpha(alpha, pw, ph));
+    ASSERT_TRUE(fromRgba.setCoverageFromRgba(rgba, pw, ph, pitch));
+    ASSERT_EQ(fromRgba.countedTexels(), fromAlpha.countedTexels());
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) ASSERT_EQ(fromRgba.counts(i, j), fromAlpha.counts(i, j));
+  }
+  // Bytes too few for the rows, or rows narrower than the picture: refused.
+  MaskTexture m(4, 4);
+  EXPECT_FALSE(m.setCoverageFromRgba({rgba.data(), rgba.size() - 13}, pw, ph, pitch));
+  EXPECT_FALSE(m.setCoverageFromRgba(rgba, pw, ph, pw * 4 - 4));
+  EXPECT_FALSE(m.setCoverageFromRgba(rgba, 0, ph, pitch));
+  EXPECT_FALSE(m.hasCoverage());
+}
+
 // ---- Reading the hidden fraction ----
 
 TEST(MaskTextureProgress, IsTheMeanByteRoundedHalfUpOver255) {

@@ -14,6 +14,7 @@
 #include "engine/data/Template.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Input.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
 #include "game/levels/kit/OnClickAction.h"
@@ -177,10 +178,13 @@ TEST_F(ScratchWrapperTest, TheSurfaceIsPreparedForItsModeAfterTheDelay) {
     wrapper->use(c.settings);
     wrapper->mode = c.mode;
     coat->setActive(true);
+    auto* picture = find("Picture")->getComponent<SpriteRenderer>();
     game->stepSeconds(c.settings.setupDelay - 0.05);
     EXPECT_FALSE(wrapper->prepared());
+    EXPECT_EQ(picture->enabled(), c.mode == Mode::Erase) << "a paint-on picture waits unseen";
     game->stepSeconds(0.1);
     EXPECT_TRUE(wrapper->prepared());
+    EXPECT_TRUE(picture->enabled());
     EXPECT_EQ(painter->Mode(), c.mode);
     EXPECT_NEAR(reader->GiveProgress(), c.shown, 1e-6);
   }

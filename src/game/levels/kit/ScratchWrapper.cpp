@@ -123,6 +123,12 @@ void ScratchWrapper::SetupScratch() {
     if (r) {
       m->SpriteCard = &r->gameObject();
       m->ScratchSurfaceSprite = r->sprite();
+      // A painter shows its whole picture from its first frame until it is prepared: a
+      // paint-on surface stays out of sight until then.
+      if (mode == Rubsheet::ScratchMode::Restore && !prepared_) {
+        r->setEnabled(false);
+        hiddenUntilPrepared_ = true;
+      }
     }
     m->gameObject().setActive(true);
   }
@@ -170,6 +176,9 @@ void ScratchWrapper::prepareNow() {
       painter->ClearInstantly();
   }
   prepared_ = true;
+  if (hiddenUntilPrepared_)
+    if (SpriteRenderer* r = surfaceImg.get()) r->setEnabled(true);
+  hiddenUntilPrepared_ = false;
   // A tool already held rubs from now on.
   if (PaintDragNew* tool = Tool.get(); tool && bound_ && tool->isDragging) EnableRemoving();
 }

@@ -6,7 +6,8 @@
 //    (the heart) become this surface's. The first time, the manager's display (SpriteCard) and
 //    picture (ScratchSurfaceSprite) are written before its object is switched on, since the
 //    manager wires itself when first active; `setupDelay` seconds later (a painter clears its
-//    mask on its first frame) the surface is prepared, with its input off;
+//    mask on its first frame) the surface is prepared, with its input off. A paint-on surface's
+//    picture is switched off until then (it would show whole meanwhile);
 //  - arms the surface while the tool is held (EnableRemoving on the tool's press, DisableRemoving
 //    on its release);
 //  - plays the contact sound (a clip and a medium haptic every 0.45 s, while the tool is held and
@@ -134,6 +135,7 @@ class ScratchWrapper : public engine::Component {
   bool wired_ = false;
   bool prepared_ = false;
   bool setupPending_ = false;
+  bool hiddenUntilPrepared_ = false;
   engine::Action::Token down_ = 0, up_ = 0;
   // The tool held this surface when it completed (so the reset only takes back its own).
   engine::Ref<PaintDragNew> boundTool_;

@@ -108,6 +108,10 @@ class Level28 : public LevelBase {
 
   // The cleaning steps 2 to 12 as a table (rows 0 to 10), built when the level starts.
   const kit::scratch::RubSteps& rubSteps() const { return steps_; }
+  // Where a rub step's tool rests once slid in, and its tip there (world).
+  static engine::Vec3 restingTip(const kit::scratch::RubStep& step);
+
+ private:
   // What a cleaning step does at its start besides the rub step: the hint, the dirt pictures
   // faded and the view that slides out for the one sliding in.
   struct CleaningExtras {
@@ -117,10 +121,6 @@ class Level28 : public LevelBase {
   };
   std::vector<kit::scratch::RubStep> stepTable() const;
   std::vector<CleaningExtras> extrasTable() const;
-  // Where a rub step's tool rests once slid in, and its tip there (world).
-  static engine::Vec3 restingTip(const kit::scratch::RubStep& step);
-
- private:
   engine::Routine startSequence();
   void startCleaning(int step);
   // Step `step`'s tool reported its surfaces done: true the first time.

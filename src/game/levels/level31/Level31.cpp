@@ -157,8 +157,8 @@ std::vector<GameObject*> Level31::shampooSpots() const {
 }
 
 SpriteRenderer* Level31::shampooBlob(int k) const {
-  if (k < 0 || size_t(k) >= shampooLiquidRenderers.size()) return nullptr;
-  return shampooLiquidRenderers[size_t(k)].get();
+  const auto* blob = kit::at(shampooLiquidRenderers, k, "Level31", "shampooLiquidRenderers");
+  return blob ? blob->get() : nullptr;
 }
 
 // ---------------------------------------------------------------- locks

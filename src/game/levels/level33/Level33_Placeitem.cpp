@@ -42,10 +42,10 @@ void Level33_Placeitem::fields(Fields& f) {
 
 void Level33_Placeitem::validate(std::vector<std::string>& problems) const {
   Super::validate(problems);
-  if (!dustbin) problems.push_back("dustbin (the item's place) is not set");
-  if (!dustbin || !dustbin->getComponent<Collider2D>()) {
-    if (dustbin) problems.push_back("dustbin '" + dustbin->name + "' has no collider to drop into");
-  }
+  if (!dustbin)
+    problems.push_back("dustbin (the item's place) is not set");
+  else if (!dustbin->getComponent<Collider2D>())
+    problems.push_back("dustbin '" + dustbin->name + "' has no collider to drop into");
 }
 
 Level33* Level33_Placeitem::level() const {

@@ -3,6 +3,7 @@
 #include "engine/data/Fields.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/ComponentTweens.h"
+#include "engine/tween/Tween.h"
 #include "game/levels/kit/LevelKit.h"
 #include "game/levels/level33/Level33.h"
 #include "game/scratch/EraseProgress.h"
@@ -43,6 +44,23 @@ void Level33_ScratchSurface::validate(std::vector<std::string>& problems) const 
   if (fadeDuringDrag && !fadeOutSp && !fadeInSp)
     problems.push_back(me + "fadeDuringDrag has neither fadeOutSp nor fadeInSp to fade");
   if (showSpOnDrag && !spToShow) problems.push_back(me + "showSpOnDrag has no spToShow");
+}
+
+void Level33_ScratchSurface::onEnable() {
+  const bool first = !firstShown_ && !isDone;
+  firstShown_ = true;
+  Super::onEnable();
+  SpriteRenderer* picture = surfaceImg.get();
+  if (!first || mode != Rubsheet::ScratchMode::Restore || !picture || !picture->enabled()) return;
+  // Drawn again just after the set-up, which runs first at the same time.
+  picture->setEnabled(false);
+  Ref<SpriteRenderer> keep = surfaceImg;
+  Tweens::delayedCall(
+      settings_.setupDelay,
+      [keep] {
+        if (SpriteRenderer* r = keep.get()) r->setEnabled(true);
+      },
+      this);
 }
 
 void Level33_ScratchSurface::heartAt(Vec3 at) {

@@ -18,7 +18,8 @@ class Level33;
 // while hidden and shown again (it lets go of the tool only when destroyed), and leaves the
 // tool's collider to the level when done. With `fadeDuringDrag`, rubbing it down to a quarter
 // or less fades `fadeOutSp` out and `fadeInSp` in; with `showSpOnDrag`, `spToShow` shows while
-// the tool touches it.
+// the tool touches it. A paint-on surface's picture stays undrawn until its set-up has hidden it
+// (its painter shows it whole on its first frame).
 class Level33_ScratchSurface : public ScratchWrapper {
   SPRUCE_COMPONENT(Level33_ScratchSurface, ScratchWrapper)
 
@@ -35,6 +36,7 @@ class Level33_ScratchSurface : public ScratchWrapper {
 
   void fields(engine::Fields& f) override;
   void validate(std::vector<std::string>& problems) const override;
+  void onEnable() override;
   void onTriggerEnter2D(engine::Collider2D& other) override;
   void onTriggerExit2D(engine::Collider2D& other) override;
 
@@ -48,6 +50,7 @@ class Level33_ScratchSurface : public ScratchWrapper {
  private:
   void showOnDrag(float alpha);
   bool fadesStarted_ = false;
+  bool firstShown_ = false;
 };
 
 }  // namespace spruce
