@@ -353,6 +353,18 @@ TEST_F(Level31Play, TheBottleMustTouchAllThreeSpotsAndASpotTwiceCountsOnce) {
   EXPECT_EQ(std::count(all.begin(), all.end(), "Hair_Step4_Comp"), 1);
 }
 
+// A bottle that is not held (on its way home after a release, say) passing over a spot fills
+// nothing and counts nothing.
+TEST_F(Level31Play, ABottleNotHeldOverASpotCountsNothing) {
+  jumpTo(Step::ApplyShampooStep);
+  settle(level->shampooTool);
+  const Vec3 nozzle = at("shampooBottlePlace") - at(level->shampooTool);
+  level->shampooTool->transform().setPosition(at(level->shampooSpots()[0]) - nozzle);
+  play->game->stepSeconds(0.6);
+  EXPECT_TRUE(drop(level->shampooTool)->shampooTargetsHit.empty());
+  EXPECT_NEAR(alpha(level->shampooBlob(0)), 0, 1e-3);
+}
+
 // A pin or band let go away from the box goes back and counts nothing; one let go over it
 // lands in a heap near its middle (within 0.1 of its centre in y), and the last sends the step
 // event once.

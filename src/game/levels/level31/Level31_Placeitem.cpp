@@ -161,6 +161,8 @@ void Level31_Placeitem::onTriggerEnter2D(Collider2D& other) {
   if (itemType != "shampooTool" || hasTriggeredAction || !l ||
       l->currentStep() != Step::ApplyShampooStep)
     return;
+  // Only the bottle in the player's hand pours: one on its way home passes over the spots dry.
+  if (BasicDrag* d = ParentTool.get(); !d || !d->isDragging) return;
   if (!shampooTargetsHit.insert(&other.gameObject()).second) return;
   const auto spots = l->shampooSpots();
   const int k = int(std::find(spots.begin(), spots.end(), &other.gameObject()) - spots.begin());
