@@ -117,14 +117,13 @@ class Level12Play : public ::testing::Test {
   }
   // Waits for the hot grill, presses the pizza into the oven, waits for it to come out.
   void bake() {
-    game().stepSeconds(3.0);
-    play->shot("level12-oven");
     ASSERT_TRUE(play->stepUntil(
         [&] {
           auto* front = comp<BasicDrag>("pizzaFront");
           return front && front->canDrag;
         },
         6));
+    play->shot("level12-oven");
     game().tap(at("pizzaFront"));
     ASSERT_TRUE(play->stepUntil([&] { return play->find("pizzaSliced") != nullptr; }, 10));
     game().stepSeconds(0.3);
@@ -609,6 +608,31 @@ TEST_F(Level12Play, WrongTapsPopTheBrokenHeartEveryTime) {
   tapDough();
   EXPECT_TRUE(level->isDoughPlaced);
   EXPECT_EQ(failures() - before, 6u);
+}
+
+// A step's end called again (a second binding, a second caller) does nothing more.
+TEST_F(Level12Play, EachStepEndRunsOnce) {
+  tapDough();
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+  };
+  const Case ends[] = {
+      {"rolled", [&] { level->DoughSpread(); }},
+      {"step 2", [&] { level->DoughSpreadCompleteCall(); }},
+      {"sauce", [&] { level->SauceSpread(); }},
+      {"cheese", [&] { level->PaneerSpread(); }},
+  };
+  for (const Case& k : ends) {
+    SCOPED_TRACE(k.what);
+    k.call();
+    size_t sent = events().size();
+    size_t listeners = level->Belna->CompleteEvent.size();
+    k.call();
+    EXPECT_EQ(events().size(), sent);
+    EXPECT_EQ(level->Belna->CompleteEvent.size(), listeners);
+  }
+  EXPECT_EQ(events().back(), "Pizza_Step4_Comp");
 }
 
 // Indices from template data that point nowhere are logged and skipped.

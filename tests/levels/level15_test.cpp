@@ -728,7 +728,7 @@ class MakeupTemplate : public test::LevelTemplateTest {
 };
 
 // Each count the steps rely on, broken on the shipped template in turn.
-TEST_F(MakeupTemplate, TheValidatorRefusesTotalsTheTemplateCannotReach) {
+TEST_F(MakeupTemplate, TheValidatorRefusesTotalsThatDoNotMatchTheTemplate) {
   auto setLevel = [this](const char* key, nlohmann::json value) {
     return [this, key, value](nlohmann::json& t) { levelOf(t)[key] = value; };
   };
@@ -740,6 +740,11 @@ TEST_F(MakeupTemplate, TheValidatorRefusesTotalsTheTemplateCannotReach) {
       {"more pours of soap than spots", setLevel("soapTotal", 6), "soapTotal 6"},
       {"more pours of powder than jars", setLevel("pourTotal", 5), "pourTotal 5"},
       {"more pans than the kit takes", setLevel("plateFinalTotal", 5), "plateFinalTotal 5"},
+      {"fewer jars to grind than machines", setLevel("machineTotal", 3), "machineTotal 3"},
+      {"fewer pieces than the tweezers know", setLevel("totalPeices", 15), "totalPeices 15"},
+      {"fewer pours of soap than spots", setLevel("soapTotal", 4), "soapTotal 4"},
+      {"fewer pours of powder than jars", setLevel("pourTotal", 3), "pourTotal 3"},
+      {"fewer pans than the kit takes", setLevel("plateFinalTotal", 3), "plateFinalTotal 3"},
       {"a pan not in AllDrags",
        [this](nlohmann::json& t) {
          auto& drags = levelOf(t)["AllDrags"];

@@ -317,6 +317,13 @@ TEST_F(Level32Play, PickersTakeTheirItemBeforeItsPlaceAndSetItDownOnce) {
       << "the butter is still on the tray";
   EXPECT_EQ(events(), std::vector<std::string>{"LipstickStart"});
 
+  // Let go below the butter: on their way home the tongs pass over it and take nothing.
+  steer(pos("tongs") + Vec3{0, 0.5f, 0}, tip,
+        {Vec3{0.3f, -1.0f, 0}, Vec3{0.3f, -2.95f, 0}, Vec3{pos("shea").x, -2.95f, 0}});
+  play->game->stepSeconds(0.8);
+  EXPECT_FALSE(tongs->itemPicked) << "picked up by tongs nobody held";
+  EXPECT_EQ(find("shea")->transform().parent(), &stage1()->transform());
+
   pickAndPlace("tongs", "shea", "sheaSpot");
   EXPECT_EQ(s1->index, 2);
   EXPECT_EQ(events(), (std::vector<std::string>{"LipstickStart", "Lipstick_Step1_Comp"}));

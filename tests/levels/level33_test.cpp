@@ -469,12 +469,22 @@ TEST_F(Level33Play, APaintOnSurfaceIsNotDrawnWholeBeforeItsSetUp) {
   EXPECT_GT(surface->eraseProgress->GiveProgress(), 0.99f) << "all of it still to paint";
 }
 
-// The scraper's first touch knocks a lump loose; touching it again as it falls counts nothing.
+// The held scraper's first touch knocks a lump loose; touching it again as it falls counts
+// nothing, and the scraper not held knocks nothing.
 TEST_F(Level33Play, ALumpTouchedAgainWhileItFallsDoesNothing) {
   jumpTo(Step::IceRemoval);
   ASSERT_TRUE(play->stepUntil([&] { return std::abs(at("scraper").x) < 0.01f; }, 2));
   GameObject* lump = level->ice_objects[0].get();
   Vec3 p = lump->transform().position();
+  // The scraper not in the hand knocks nothing (put down over a lump, it rests there).
+  GameObject* scraper = level->scraper.get();
+  Vec3 rest = scraper->transform().position();
+  GameObject* other = level->ice_objects[3].get();
+  scraper->transform().setPosition(other->transform().position());
+  play->game->stepSeconds(0.2);
+  EXPECT_FALSE(other->getComponent<Level33_Ice>()->isDone);
+  scraper->transform().setPosition(rest);
+  play->game->stepSeconds(0.2);
   Vec3 away{p.x + 1.2f, p.y - 1.4f, 0};
   play->game->dragPath({at("scraper"), p, away, lump->transform().position(), away}, 0.15);
   play->game->step(2);

@@ -365,7 +365,7 @@ def art_grill(hot):
 
 
 def art_belt():
-    w, h = 1130, 230
+    w, h = 1080, 230
     out = [rect(0, 10, w, h - 20, 0, fill="#4A4F58"), rect(0, 0, w, 14, 0, fill="#8A929E"),
            rect(0, h - 14, w, 14, 0, fill="#8A929E")]
     for k in range(0, w, 45):
@@ -683,7 +683,7 @@ def template():
         lamp_objs.append(obj(lamps_off[k], [sprite("lamp_off.svg", 68)], position=[1.4, r4(y)]))
         lamp_objs.append(obj(lamps_on[k], [sprite("lamp_on.svg", 68)], active=False, position=[1.4, r4(y)]))
     machine = obj("ovenDock", [], [obj("machine", [], [
-        obj("belt", [sprite("belt.svg", 60)], position=[r4(-2.4 + 5.65), 0]),
+        obj("belt", [sprite("belt.svg", 60)], position=[r4(-2.4 + 5.4), 0]),
         obj("grill", [], [
             obj("grillOff", [sprite("grill_off.svg", 64)], position=[0.9, 0]),
             obj("grillOn", [sprite("grill_on.svg", 64)], active=False, position=[0.9, 0]),
@@ -732,7 +732,10 @@ def template():
         obj("tomatoHolder", [], holders),
         obj("olivesHolder", [], olive_objs, position=at(*OLIVE_BOWL)),
         pin,
-        obj("ovenMouth", [sprite("mouth.svg", 61)], active=False, position=at(*OVEN_MOUTH)),
+        # The mouth's mark shows once the grill is hot, with an arrow from the pizza to it.
+        obj("ovenMouth", [sprite("mouth.svg", 61)], [
+            obj("ovenArrow", [sprite("art/common/arrow.svg", 67)], position=[0.75, -1.45], rotation=122,
+                scale=0.55)], active=False, position=at(*OVEN_MOUTH)),
         front,
         machine,
         obj("cuttingBoard", [sprite("cutting_board.svg", -40)], position=at(CUT_BOARD_X, CUT_AT[1])),
@@ -820,7 +823,8 @@ def template():
         {"type": "BoxCollider2D", "size": [3.2, 1.1], "offset": [0, -2.6]},
         {"type": "Lvl12CutterAnim", "thisLevel": "level", "CutterMain": "cutter2Rest",
          "Anims": [a["id"] for a in anims], "Lines": tapped_lines}],
-        [obj("cutter2Rest", [sprite("rocker.svg", 88)], position=[0, -2.6])] + anims, active=False)
+        [obj("cutter2Rest", [sprite("rocker.svg", 88)], [pulse_ring("cutter2Hint", 87, [5.4, 1.6], [6.0, 1.9])],
+             position=[0, -2.6])] + anims, active=False)
     cutters = obj("cutters", [], [turned("cutter1", TURNED_1), tapped, turned("cutter3", TURNED_3)],
                   position=at(*CUT_AT))
     boxing = obj("boxing", [{"type": "Lvl12PizzaPlace", "thisLevel": "level", "NewPizzaParent": "box",

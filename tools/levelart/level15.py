@@ -555,7 +555,7 @@ def tweezers():
     for k in range(4):
         for j in range(4):
             hid = "held%d_%d" % (k, j)
-            held.append(obj(hid, [sprite("piece%d_%d.svg" % (k, j), 61),
+            held.append(obj(hid, [sprite("piece%d_%d.svg" % (k, j), 64),
                                   {"type": "CircleCollider2D", "radius": 0.15, "isTrigger": True},
                                   {"type": "Lvl15DetectJar", "ParentTool": "tweezers#BasicDrag",
                                    "thisSR": hid + "#SpriteRenderer", "JarIndex": k, "Jar": "jar%d" % k,

@@ -35,10 +35,11 @@ WEB_W, WEB_H = 140, 120
 TRASH = [("banana", (-1.25, 1.5), 20), ("paper", (0.95, 1.48), -15), ("can", (-0.55, 0.3), 10),
          ("core", (1.15, 0.28), -25), ("fish", (0.15, -0.92), 0)]
 ICE = [(-1.45, 2.12), (-0.25, 2.15), (0.95, 2.08), (1.62, 0.62), (-1.62, -0.55)]
-FOODS = [("milk", (-1.3, 1.55)), ("cheese", (0.9, 1.42)), ("eggs", (-0.6, 0.3)), ("lettuce", (0.35, -1.9)),
+FOODS = [("milk", (-1.3, 1.55)), ("cheese", (0.9, 1.42)), ("eggs", (-0.6, 0.3)), ("lettuce", (0.35, -1.62)),
          ("juice", (1.15, -0.85))]
 FOOD_ON_CART = [-2.0, -1.0, 0.0, 1.0, 2.0]
-STICKERS = [("star", (4.0, -3.0), (-1.05, 0.95)), ("heart", (-4.0, -3.75), (1.05, 0.95))]
+# The stickers come in to x 0 over the doors' seam and the strip, clear of the banner.
+STICKERS = [("star", (4.0, -2.2), (-1.05, 0.95)), ("heart", (-4.0, -3.2), (1.05, 0.95))]
 TRAY_AT = (0.0, 0.4)                  # the tray in the tray view
 TRAY_W, TRAY_H = 360, 180
 TRAY_TOOL_Y = -2.6

@@ -260,6 +260,8 @@ void Level12::DoughPlaced() {
 }
 
 void Level12::DoughSpread() {
+  if (doughSpread_) return;
+  doughSpread_ = true;
   ShowCompletionHeart();
   BasicDrag* pin = Belna.get();
   if (!pin) return;
@@ -284,6 +286,8 @@ void Level12::prepareSurface(const Ref<RubsheetManager>& m, const Ref<EraseProgr
 }
 
 void Level12::DoughSpreadCompleteCall() {
+  if (step2Done_) return;
+  step2Done_ = true;
   if (SauceBowl) SauceBowl->canSelectPaint = true;
   setAll(BelnaItemsToEnable, true);
   setAll(BelnaItemsToDisable, false);
@@ -301,6 +305,8 @@ void Level12::DoughSpreadCompleteCall() {
 // ---------------------------------------------------------------- sauce and cheese
 
 void Level12::SauceSpread() {
+  if (sauceDone_) return;
+  sauceDone_ = true;
   if (PaneerBowl) PaneerBowl->canSelectPaint = true;
   if (SauceBowl) {
     SauceBowl->canSelectPaint = false;
@@ -318,6 +324,8 @@ void Level12::SauceSpread() {
 }
 
 void Level12::PaneerSpread() {
+  if (paneerDone_) return;
+  paneerDone_ = true;
   if (PaneerBowl) {
     PaneerBowl->canSelectPaint = false;
     PaneerBowl->ResetSelection();
@@ -496,6 +504,8 @@ void Level12::StartPlacingInBox() {
 }
 
 void Level12::PlaceInBox() {
+  if (boxing_) return;
+  boxing_ = true;
   startRoutine(boxUp());
 }
 

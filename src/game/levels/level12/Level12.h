@@ -106,6 +106,9 @@ class Level12 : public LevelBase {
                   float downTime);
 
  private:
+  // Each step's end runs once, whoever calls it again.
+  bool doughSpread_ = false, step2Done_ = false, sauceDone_ = false, paneerDone_ = false,
+       boxing_ = false;
   engine::Routine begin();
   engine::Routine lamps();
   engine::Routine boxUp();

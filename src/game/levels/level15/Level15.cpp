@@ -198,8 +198,8 @@ void Level15::fields(Fields& f) {
   f("plateFinalTotal", plateFinalTotal);
 }
 
-// What the steps count on: every rub tool bound to its step and painting its surfaces; enough
-// pieces, spots, jars, pours and pans for the totals; the jars' counts adding up to the
+// What the steps count on: every rub tool bound to its step and painting its surfaces; as many
+// pieces, spots, jars, pours and pans as the totals; the jars' counts adding up to the
 // pieces; the tweezers, bottles and grinder carrying their parts; the clips the level plays.
 void Level15::validate(std::vector<std::string>& problems) const {
   Super::validate(problems);
@@ -247,10 +247,11 @@ void Level15::validate(std::vector<std::string>& problems) const {
              "Step17Done",
              {{"PaintManagerStep17", PaintManagerStep17.get()}}});
 
-  auto above = [&](const char* total, int value, size_t held, const std::string& what) {
-    if (value < 1 || size_t(value) > held)
-      problems.push_back(std::string(total) + " " + std::to_string(value) +
-                         " cannot be reached with " + std::to_string(held) + " " + what);
+  // A total above the items cannot be reached; one below ends its step with items left over.
+  auto exactly = [&](const char* total, int value, size_t held, const std::string& what) {
+    if (value < 1 || size_t(value) != held)
+      problems.push_back(std::string(total) + " " + std::to_string(value) + " is not the " +
+                         std::to_string(held) + " " + what);
   };
   // The pieces and their jars.
   const Lvl15DetectPeice* tweezers = ToolDetector.get();
@@ -258,7 +259,7 @@ void Level15::validate(std::vector<std::string>& problems) const {
     problems.push_back("ToolDetector is not set");
   } else {
     const size_t pieces = tweezers->AllPeices.size();
-    above("totalPeices", totalPeices, pieces, "pieces in the tweezers' AllPeices");
+    exactly("totalPeices", totalPeices, pieces, "pieces in the tweezers' AllPeices");
     kit::requireCount(problems, "JarNumbers", JarNumbers, kJarCount);
     int sum = std::accumulate(JarNumbers.begin(), JarNumbers.end(), 0);
     if (sum != int(pieces))
@@ -271,7 +272,7 @@ void Level15::validate(std::vector<std::string>& problems) const {
   kit::requireSet(problems, "Jars", Jars);
 
   // The soap.
-  above("soapTotal", soapTotal, SoapDetectors.size(), "SoapDetectors");
+  exactly("soapTotal", soapTotal, SoapDetectors.size(), "SoapDetectors");
   kit::requireSet(problems, "SoapDetectors", SoapDetectors);
   if (Bottles.size() < SoapDetectors.size())
     problems.push_back("Bottles has " + std::to_string(Bottles.size()) + " pouring bottles for " +
@@ -288,10 +289,10 @@ void Level15::validate(std::vector<std::string>& problems) const {
   if (!grinder)
     problems.push_back("ToolStep14 has no Lvl15GrinderMachine");
   else
-    above("machineTotal", machineTotal, size_t(grinder->machines()), "machines of the grinder");
+    exactly("machineTotal", machineTotal, size_t(grinder->machines()), "machines of the grinder");
 
   // The powder and the pans.
-  above("pourTotal", pourTotal, AllPours.size(), "pours in AllPours");
+  exactly("pourTotal", pourTotal, AllPours.size(), "pours in AllPours");
   for (size_t i = 0; i < AllPours.size(); ++i)
     if (!AllPours[i])
       problems.push_back("AllPours[" + std::to_string(i) + "] is not set");
@@ -304,7 +305,7 @@ void Level15::validate(std::vector<std::string>& problems) const {
   size_t pans = 0;
   for (auto& d : AllDrags)
     if (d && d->getComponent<Lvl15PlacePlate>()) ++pans;
-  above("plateFinalTotal", plateFinalTotal, pans, "pans (Lvl15PlacePlate) in AllDrags");
+  exactly("plateFinalTotal", plateFinalTotal, pans, "pans (Lvl15PlacePlate) in AllDrags");
 
   if (AllClips.size() <= size_t(kKitClip))
     problems.push_back("AllClips has " + std::to_string(AllClips.size()) +

@@ -80,6 +80,9 @@ void ItemPicker::ActionReset() {
 }
 
 void ItemPicker::onTriggerEnter2D(Collider2D& other) {
+  // Only in the player's hand: a tool let go and on its way home picks and sets down nothing.
+  BasicDrag* d = parentTool.get();
+  if (!d || !d->isDragging) return;
   GameObject* o = &other.gameObject();
   if (!itemPicked && itemToPick && o == itemToPick.get())
     pick();

@@ -15,10 +15,10 @@ namespace spruce {
 class BasicDrag;
 
 // The tip of a dragged picker or tweezer. Its trigger collider meets the item to pick and the
-// place to put it: touching the item while empty picks it up (it rides on the tip), touching
-// the place while holding sets it down there and raises `Completed`. The tool is turned to
-// `t_rot` while held and back to `s_rot` when let go. `itemPicked` stays set after the set-down
-// until a stage gives the tool its next item.
+// place to put it while the tool is held: touching the item while empty picks it up (it rides on
+// the tip), touching the place while holding sets it down there and raises `Completed`. The tool is
+// turned to `t_rot` while held and back to `s_rot` when let go. `itemPicked` stays set after the
+// set-down until a stage gives the tool its next item.
 class ItemPicker : public engine::Component {
   SPRUCE_COMPONENT(ItemPicker, engine::Component)
 

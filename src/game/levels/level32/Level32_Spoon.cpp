@@ -67,7 +67,9 @@ bool Level32_Spoon::touches(const Ref<GameObject>& target) const {
 }
 
 void Level32_Spoon::update() {
-  if (hasHitTarget2 || kit::inputRefused()) return;
+  // Only in the player's hand: a spoon let go and on its way home takes and pours nothing.
+  BasicDrag* held = parentTool.get();
+  if (hasHitTarget2 || kit::inputRefused() || !held || !held->isDragging) return;
   if (!hasHitTarget1) {
     if (!touches(target_1)) return;
     hasHitTarget1 = true;

@@ -7,6 +7,7 @@
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/core/AudioController.h"
+#include "game/core/BasicDrag.h"
 #include "game/levels/kit/LevelKit.h"
 #include "game/levels/level33/Level33.h"
 
@@ -38,6 +39,8 @@ void Level33_Ice::validate(std::vector<std::string>& problems) const {
 
 void Level33_Ice::onTriggerEnter2D(Collider2D& other) {
   if (isDone || !scraper || &other.gameObject() != scraper.get()) return;
+  // Only the scraper in the player's hand knocks (not while it slides in or goes home).
+  if (auto* d = scraper->getComponent<BasicDrag>(); d && !d->isDragging) return;
   isDone = true;
   if (hitsfx)
     kit::safely("ice sound", [this] {

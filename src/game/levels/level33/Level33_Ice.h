@@ -14,9 +14,9 @@ namespace spruce {
 
 class Level33;
 
-// One lump of ice in the fridge. The scraper's first touch knocks it loose: it shivers, falls out
-// of the view and is switched off, its melt puddle grows, the level counts it, and the puddle
-// fades away. Later touches (while it falls, or after) do nothing.
+// One lump of ice in the fridge. The first touch of the scraper, held, knocks it loose: it
+// shivers, falls out of the view and is switched off, its melt puddle grows, the level counts it,
+// and the puddle fades away. Later touches (while it falls, or after) do nothing.
 class Level33_Ice : public engine::Component {
   SPRUCE_COMPONENT(Level33_Ice, engine::Component)
 
