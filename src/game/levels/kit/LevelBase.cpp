@@ -78,6 +78,15 @@ void LevelBase::beginLevel(bool countsSteps) {
   }
 }
 
+void LevelBase::HeartCompletion(engine::Vec3 targetPos) const {
+  kit::showCompletionHeart(targetPos);
+  kit::playShine(targetPos);
+}
+
+void LevelBase::ShineCompletion(engine::Vec3 targetPos) const {
+  kit::playShine(targetPos);
+}
+
 void LevelBase::sendStepEvent(std::string_view part) const {
   kit::sendStepEvent(themeWord(), part);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Math.h"
 #include "game/core/LevelData.h"
 
 namespace spruce {
@@ -39,6 +40,9 @@ class LevelBase : public LevelData {
   bool levelCompleteRan() const { return levelCompleteRan_; }
   // AllClips[clip] on effect source `source` after `delay`; a bad index logs and plays nothing.
   void playClip(int source, int clip, float delay = 0) const;
+  // A step's heart at a world point with the shine there, or the shine alone.
+  void HeartCompletion(engine::Vec3 targetPos) const;
+  void ShineCompletion(engine::Vec3 targetPos) const;
 
  protected:
   // The common start: the level's music, hint 0 (and step 1 for the levels that count steps),

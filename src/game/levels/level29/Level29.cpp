@@ -392,15 +392,6 @@ void Level29::showFinalTarget(int k) {
     kit::setActive(*t, true);
 }
 
-void Level29::HeartCompletion(Vec3 targetPos) {
-  kit::showCompletionHeart(targetPos);
-  kit::playShine(targetPos);
-}
-
-void Level29::ShineCompletion(Vec3 targetPos) {
-  kit::playShine(targetPos);
-}
-
 void Level29::raiseHint(int n) const {
   GameManager* g = kit::gm();
   if (g && g->HintNumber < n) setHint(n);

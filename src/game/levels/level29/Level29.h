@@ -87,9 +87,6 @@ class Level29 : public LevelBase {
   void EnableCapsicumTarget() { showFinalTarget(4); }
   void EnableRaddishTarget() { showFinalTarget(5); }
 
-  void HeartCompletion(engine::Vec3 targetPos);
-  void ShineCompletion(engine::Vec3 targetPos);
-
   // The hint index moves forward only (0 start, 1 washed, 2 on the board, 3 cut): a later
   // vegetable's wash does not show the first hint again.
   void raiseHint(int n) const;

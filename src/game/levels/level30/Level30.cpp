@@ -490,17 +490,6 @@ void Level30::DisableTrashItems() {
     if (Level30_Placeitem* p = placeitemOf(t)) p->setEnabled(false);
 }
 
-void Level30::HeartCompletion(Vec3 targetPos) {
-  kit::safely("heart", [targetPos] {
-    kit::showCompletionHeart(targetPos);
-    kit::playShine(targetPos);
-  });
-}
-
-void Level30::ShineCompletion(Vec3 targetPos) {
-  kit::safely("shine", [targetPos] { kit::playShine(targetPos); });
-}
-
 void Level30::LevelComplete() {
   if (levelCompleteRan()) return;
   if (Level30_Cabnet* c = cabnet.get()) {

@@ -87,8 +87,6 @@ class Level30 : public LevelBase {
   void EnableUtensils();
   void EnableTrashItems();
   void DisableTrashItems();
-  void HeartCompletion(engine::Vec3 targetPos);
-  void ShineCompletion(engine::Vec3 targetPos);
   // Closes the cabinet, then the kit's finish (once per play).
   void LevelComplete() override;
 

@@ -488,17 +488,6 @@ void Level31::OnCreamCleanCompleted() {
 
 // ---------------------------------------------------------------- effects
 
-void Level31::HeartCompletion(Vec3 targetPos) {
-  kit::safely("heart", [targetPos] {
-    kit::showCompletionHeart(targetPos);
-    kit::playShine(targetPos);
-  });
-}
-
-void Level31::ShineCompletion(Vec3 targetPos) {
-  kit::safely("shine", [targetPos] { kit::playShine(targetPos); });
-}
-
 void Level31::AniamateShampooTop() {
   SpriteRenderer* top = shampoBottleTop.get();
   if (!top) return;

@@ -91,8 +91,6 @@ class Level31 : public LevelBase {
   void OnFoamRemovedCompleted();
   void OnCreamHairCompleted();
   void OnCreamCleanCompleted();
-  void HeartCompletion(engine::Vec3 targetPos);
-  void ShineCompletion(engine::Vec3 targetPos);
   void AniamateShampooTop();
 
   // The three spots, in order (unset ones too).

@@ -76,15 +76,6 @@ void Level32::start() {
   beginLevel();
 }
 
-void Level32::HeartCompletion(Vec3 targetPos) {
-  kit::showCompletionHeart(targetPos);
-  kit::playShine(targetPos);
-}
-
-void Level32::ShineCompletion(Vec3 targetPos) {
-  kit::playShine(targetPos);
-}
-
 // What the stages count on: five stages, the first one in view and the others waiting switched
 // off, each in a frame where local and world agree; every tap a one-shot tap that calls its
 // handler, every placement, the spoon and both rub surfaces bound to theirs.

@@ -26,11 +26,6 @@ class Level32 : public LevelBase {
   void validate(std::vector<std::string>& problems) const override;
   void awake() override;
   void start() override;
-
-  // A copy of the game's completion heart at a world point, and the shine played there.
-  void HeartCompletion(engine::Vec3 targetPos);
-  // The shine alone.
-  void ShineCompletion(engine::Vec3 targetPos);
 };
 
 // What every stage shares: its step events and hints, its sounds (effect source 2) and the

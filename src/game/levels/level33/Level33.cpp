@@ -621,19 +621,6 @@ void Level33::TrayCleaningComplete() {
   next(Step::placeTray);
 }
 
-// ---------------------------------------------------------------- hearts
-
-void Level33::HeartCompletion(Vec3 targetPos) {
-  kit::safely("heart", [targetPos] {
-    kit::showCompletionHeart(targetPos);
-    kit::playShine(targetPos);
-  });
-}
-
-void Level33::ShineCompletion(Vec3 targetPos) {
-  kit::safely("shine", [targetPos] { kit::playShine(targetPos); });
-}
-
 // ---------------------------------------------------------------- template checks
 
 // What the steps count on: the rubbish and the scraper, which the level destroys, at the end of

@@ -114,8 +114,6 @@ class Level33 : public LevelBase {
   // Bound to the taps on the two doors.
   void DoorClosed_R();
   void DoorClosed_L();
-  void HeartCompletion(engine::Vec3 targetPos);
-  void ShineCompletion(engine::Vec3 targetPos);
 
   // The counters: each ends its step once, on the call that reaches its list's length (the
   // trays: the call after the last tray came in).
