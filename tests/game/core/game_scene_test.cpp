@@ -539,25 +539,21 @@ TEST_F(LoadLevelTest, SlotAndTimerFallBackWithAClearLog) {
   EXPECT_EQ(gm->timeLeft, 120);
 }
 
-// The first level from `from` on whose template the game does not ship yet, or 0.
-int firstLevelNotYetIn(int from) {
-  for (int n = from; n <= 34; ++n)
-    if (!Files::exists(test::gameAssets() + "/Levels/Level" + std::to_string(n) + ".json"))
-      return n;
-  return 0;
-}
-
-TEST_F(LoadLevelTest, AMissingTemplatePlaysSlotZeroAndRemoteValuesAreChecked) {
-  int missing = firstLevelNotYetIn(2);
-  if (!missing) GTEST_SKIP() << "every level has its template";
+// A damaged template played from its slot: slot 0 in its place, with slot 0's remote time.
+TEST_F(LoadLevelTest, AnUnplayableTemplatePlaysSlotZeroAndRemoteValuesAreChecked) {
+  AppOptions o;
+  o.scene = 2;
+  o.assets = {test::testAssets() + "/unplayable", test::testAssets() + "/spine",
+              test::testAssets()};
+  game = std::make_unique<test::Game>(o);
   ASSERT_TRUE(game->boot()) << game->bootError();
-  SaveSystem::Instance->DataFields.levelToPlay = missing - 1;
+  SaveSystem::Instance->DataFields.levelToPlay = 4;  // Levels/Level5, the damaged one
   RemoteManager::Instance->setTimerList({{45, 60}});
   game->stepSeconds(0.2);
   gm = GameManager::instance.get();
-  EXPECT_TRUE(Log::contains("Levels/Level" + std::to_string(missing) + " cannot be played"));
-  EXPECT_EQ(SaveSystem::Instance->DataFields.levelToPlay, missing - 1)
-      << "the player's place is kept";
+  ASSERT_TRUE(gm);
+  EXPECT_TRUE(Log::contains("Levels/Level5 cannot be played"));
+  EXPECT_EQ(SaveSystem::Instance->DataFields.levelToPlay, 4) << "the player's place is kept";
   EXPECT_EQ(gm->currentLevelNo, 1);
   EXPECT_EQ(gm->timeLeft, 45) << "the remote time of level 1";
 }
@@ -596,8 +592,7 @@ TEST_F(LoadLevelTest, AnUnplayableLevelPlaysSlotZeroAndKeepsTheSavedSlot) {
   };
   std::vector<Case> cases{
       {1, "it makes no objects"}, {2, "its root has no LevelData"}, {4, "damaged"}};
-  // Levels 2, 3 and 5 are the test's own unplayable templates; a missing one is any other.
-  if (int missing = firstLevelNotYetIn(6)) cases.push_back({missing - 1, "missing"});
+  // Levels 2, 3 and 5 are the test's own unplayable templates.
   for (const Case& c : cases) {
     const std::string path = "Levels/Level" + std::to_string(c.slot + 1);
     SCOPED_TRACE(path + ": " + c.why);
