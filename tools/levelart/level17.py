@@ -20,6 +20,8 @@ RUG_W, RUG_H = 460, 440
 RUG_AT = (0.0, 0.1)
 WATER_W, WATER_H = 1000, 960      # at scale 0.466 the dirty water covers the rug
 REST_Y = -3.5                     # where every tool rests, under the rug
+PLANT_AT = (-2.2, -3.65)          # the potted plant and the bucket beside the tools' rest
+BUCKET_AT = (2.15, -3.65)
 BGW, BGH = 1400, 2200
 M = A.WorldMap(BGW, BGH)
 
@@ -245,15 +247,15 @@ def art_background():
     top = M.y(2.9)
     body.append(rect(0, 0, BGW, top, 0, fill="#EAF4F4"))
     body.append(rect(0, top - 18, BGW, 26, 0, fill=A.WHITE, stroke="#C9D6D6", stroke_width=4))
-    # A potted plant and a bucket by the rug, outside where the tools move.
-    px, py = M.x(-2.55), M.y(-4.45)
+    # A potted plant and a bucket by the rug, outside where the tools move and clear of the banner.
+    px, py = M.x(PLANT_AT[0]), M.y(PLANT_AT[1])
     body.append(path(A.rrect_d(px - 40, py - 40, 80, 70, 14), fill=A.TOMATO, stroke=lighten(A.TOMATO, -0.2),
                      stroke_width=5))
     for k, a in enumerate((-60, -20, 20, 60)):
         x, y = A.polar(px, py - 50, 70, a - 90)
         body.append(path(A.blob_d((px + x) / 2, (py - 50 + y) / 2, 22, 44, 7, 0.1, 90 + k, rot=a),
                          fill=A.GRASS, stroke=lighten(A.GRASS, -0.2), stroke_width=4))
-    bx, by = M.x(2.5), M.y(-4.45)
+    bx, by = M.x(BUCKET_AT[0]), M.y(BUCKET_AT[1])
     bhi, bb, bsh, bol = tints(A.SKY)
     body.append(path(A.poly_d([(bx - 55, by - 45), (bx + 55, by - 45), (bx + 42, by + 45), (bx - 42, by + 45)]),
                      fill=bb, stroke=bol, stroke_width=5))
@@ -426,7 +428,8 @@ def template():
     rug_area = obj("rugArea", [{"type": "BoxCollider2D", "size": [RUG_W / 100.0, RUG_H / 100.0], "isTrigger": True}],
                    position=list(RUG_AT))
     # The bucket's clean water (drawn on the bucket of the background); gone when the scrub starts.
-    water_clean = obj("waterClean", [sprite("water_clean.svg", -90)], position=[2.5, -3.99])
+    water_clean = obj("waterClean", [sprite("water_clean.svg", -90)],
+                      position=[BUCKET_AT[0], round(BUCKET_AT[1] + 0.46, 4)])
     water_dirty = obj("waterDirty", [sprite("water_dirty.svg", -76, color=[1, 1, 1, 0])], position=[0, rug_y],
                       scale=water_scale, active=False)
     dust = obj("dustLayer", [], [surface("dust", "dust.svg", -72, "scrubberTip")])
