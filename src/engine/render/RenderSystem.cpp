@@ -111,6 +111,11 @@ void executeOne(SDL_Renderer* r, const DrawCommand& c) {
   }
 }
 
+// A turned or flipped copy of unchanging pixels.
+bool turns(const DrawCommand& c) {
+  return !c.triangles() && c.picture && (c.angle != 0 || c.flip != SDL_FLIP_NONE);
+}
+
 bool inside(const SDL_Rect& r, const SDL_Rect& area) {
   return r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
          r.y + r.h <= area.y + area.h;
@@ -141,24 +146,30 @@ void RenderSystem::executeFrame(const DrawContext& ctx) {
   // The stretched pictures first: making one switches the render target, so no copy of this
   // frame may be waiting in SDL's queue by then.
   TextureStore& store = TextureStore::get();
-  stretched_.assign(commands_.size(), nullptr);
+  // The same goes for the turned pictures.
+  fast_.assign(commands_.size(), {});
   for (size_t i = 0; i < commands_.size(); ++i) {
     const DrawCommand& c = commands_[i];
-    if (stretchesWhole(c, ctx))
-      stretched_[i] =
+    if (stretchesWhole(c, ctx)) {
+      fast_[i].texture =
           store.stretched(r, c.texture, c.picture, c.src, int(c.dst.w), int(c.dst.h), ctx.frame);
+      fast_[i].at = c.dst;
+    } else if (turns(c)) {
+      fast_[i] =
+          store.turned(r, c.texture, c.picture, c.src, c.dst, c.angle, c.centre, c.flip, ctx.frame);
+    }
   }
   for (size_t i = 0; i < commands_.size(); ++i) {
     const DrawCommand& c = commands_[i];
-    SDL_Texture* t = stretched_[i];
+    SDL_Texture* t = fast_[i].texture;
     if (!t) {
       executeOne(r, c);
       continue;
     }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
-    SDL_Rect src{0, 0, int(c.dst.w), int(c.dst.h)};
-    SDL_RenderCopyF(r, t, &src, &c.dst);
+    SDL_Rect src{0, 0, int(fast_[i].at.w), int(fast_[i].at.h)};
+    SDL_RenderCopyF(r, t, &src, &fast_[i].at);
     ++fastCopies_;
   }
 }

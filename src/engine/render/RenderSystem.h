@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/TextureStore.h"
 
 namespace engine {
 
@@ -138,7 +139,7 @@ class RenderSystem : public System {
   std::vector<DrawCommand> commands_;
   std::vector<MaskShape> masks_;
   std::vector<Item> items_;
-  std::vector<SDL_Texture*> stretched_;
+  std::vector<TextureStore::StandIn> fast_;  // per command: the picture that stands in, or none
   uint64_t frames_ = 0;
   int fastCopies_ = 0;
   bool software_ = false;  // the renderer of this frame draws on the CPU

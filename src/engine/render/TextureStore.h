@@ -36,8 +36,21 @@ class TextureStore {
   // null until then or when SDL cannot make it. `frame` counts the caller's frames.
   SDL_Texture* stretched(SDL_Renderer* r, SDL_Texture* texture, uint64_t picture, SDL_Rect src,
                          int w, int h, uint64_t frame);
-  // Drops the stretched pictures (and the triangle pictures) not asked for in the last few
-  // seconds.
+  // A turned (or flipped) copy of `src` of `texture` to `dst`, as SDL's software renderer draws
+  // it: the source stretched to the copy's size when it is scaled or a part, turned into a
+  // picture of its own, and that picture blitted. The turned picture is made once, the second
+  // frame in a row the same copy is asked for (a copy that turns every frame costs nothing
+  // extra), and an unscaled copy of it to `at` gives the very bytes SDL's turned copy gives. No
+  // texture (draw the copy with SDL) until then, or when SDL would not draw it that way: a
+  // renderer that scales, a source outside the texture, an empty copy.
+  struct StandIn {
+    SDL_Texture* texture = nullptr;
+    SDL_FRect at{};
+  };
+  StandIn turned(SDL_Renderer* r, SDL_Texture* texture, uint64_t picture, SDL_Rect src,
+                 const SDL_FRect& dst, double angle, SDL_FPoint centre, int flip, uint64_t frame);
+  // Drops the stretched and turned pictures (and the triangle pictures) not asked for in the
+  // last few seconds.
   void endFrame(uint64_t frame);
 
   // Destroys the owner's textures on every renderer.
@@ -80,7 +93,26 @@ class TextureStore {
     uint64_t lastAsked = 0;
   };
   std::unordered_map<StretchKey, Stretch, StretchHash> stretched_;
-  void dropStretched(const std::function<bool(const StretchKey&, const Stretch&)>& match);
+  struct TurnKey {
+    SDL_Renderer* renderer;
+    uint64_t picture;
+    int sx, sy, sw, sh, w, h, flip;
+    double angle;
+    float cx, cy;
+    bool operator==(const TurnKey&) const = default;
+  };
+  struct TurnHash {
+    size_t operator()(const TurnKey& k) const;
+  };
+  struct Turn {
+    SDL_Texture* texture = nullptr;
+    SDL_Point offset{};  // of the turned picture from the copy's whole-pixel corner
+    uint64_t lastAsked = 0;
+  };
+  std::unordered_map<TurnKey, Turn, TurnHash> turned_;
+  // Drops the stretched and turned pictures that `match`.
+  void dropStretched(
+      const std::function<bool(SDL_Renderer*, uint64_t picture, uint64_t lastAsked)>& match);
   uint64_t generation_ = 1;
 };
 
