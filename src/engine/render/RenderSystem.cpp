@@ -111,6 +111,28 @@ void executeOne(SDL_Renderer* r, const DrawCommand& c) {
   }
 }
 
+// The surface a software renderer draws this frame's copies into, when pixels may be written
+// straight into it: known, drawn to directly, unscaled, its viewport all of it; `clip` is then
+// where its copies may draw.
+SDL_Surface* directTarget(SDL_Renderer* r, SDL_Rect& clip) {
+  SDL_Surface* target = softwareTarget(r);
+  if (!target || SDL_GetRenderTarget(r)) return nullptr;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r, &sx, &sy);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(r, &viewport);
+  if (sx != 1 || sy != 1 || viewport.x != 0 || viewport.y != 0 || viewport.w != target->w ||
+      viewport.h != target->h)
+    return nullptr;
+  clip = viewport;
+  if (SDL_RenderIsClipEnabled(r)) {
+    SDL_Rect c{};
+    SDL_RenderGetClipRect(r, &c);
+    if (!SDL_IntersectRect(&c, &viewport, &clip)) clip = {0, 0, 0, 0};
+  }
+  return target;
+}
+
 // A turned or flipped copy of unchanging pixels.
 bool turns(const DrawCommand& c) {
   return !c.triangles() && c.picture && (c.angle != 0 || c.flip != SDL_FLIP_NONE);
@@ -150,27 +172,54 @@ void RenderSystem::executeFrame(const DrawContext& ctx) {
   fast_.assign(commands_.size(), {});
   for (size_t i = 0; i < commands_.size(); ++i) {
     const DrawCommand& c = commands_[i];
-    if (stretchesWhole(c, ctx)) {
-      fast_[i].texture =
-          store.stretched(r, c.texture, c.picture, c.src, int(c.dst.w), int(c.dst.h), ctx.frame);
-      fast_[i].at = c.dst;
-    } else if (turns(c)) {
+    if (stretchesWhole(c, ctx))
+      fast_[i] = store.stretched(r, c.texture, c.picture, c.src, c.dst, ctx.frame);
+    else if (turns(c))
       fast_[i] =
           store.turned(r, c.texture, c.picture, c.src, c.dst, c.angle, c.centre, c.flip, ctx.frame);
-    }
   }
+  SDL_Rect clip{};
+  SDL_Surface* direct = directTarget(r, clip);
+  bool queued = true;  // SDL may hold copies not yet drawn
   for (size_t i = 0; i < commands_.size(); ++i) {
     const DrawCommand& c = commands_[i];
-    SDL_Texture* t = fast_[i].texture;
-    if (!t) {
+    const TextureStore::StandIn& in = fast_[i];
+    if (!in.texture) {
+      // An untinted upright copy at the texture's own size whose pixels are in memory, likewise.
+      const TexturePixels& px = c.pixels;
+      if (direct && px.data && direct->format->format == SDL_PIXELFORMAT_RGBA32 && !c.triangles() &&
+          c.angle == 0 && c.flip == SDL_FLIP_NONE && (c.r & c.g & c.b & c.a) == 255 &&
+          int(c.dst.w) == c.src.w && int(c.dst.h) == c.src.h && c.src.x >= 0 && c.src.y >= 0 &&
+          c.src.x + c.src.w <= px.width && c.src.y + c.src.h <= px.height) {
+        if (queued) SDL_RenderFlush(r);
+        queued = false;
+        const uint8_t* at = px.data + size_t(c.src.y) * size_t(px.pitch) + size_t(c.src.x) * 4;
+        if (blitBlended(*direct, clip, int(c.dst.x), int(c.dst.y), c.src.w, c.src.h, at,
+                        px.pitch)) {
+          ++fastCopies_;
+          continue;
+        }
+      }
       executeOne(r, c);
+      queued = true;
       continue;
     }
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
-    SDL_Rect src{0, 0, int(fast_[i].at.w), int(fast_[i].at.h)};
-    SDL_RenderCopyF(r, t, &src, &fast_[i].at);
     ++fastCopies_;
+    // An untinted picture of the surface's own layout is blitted straight into it, as SDL
+    // would blit it.
+    if (direct && in.pixels && in.format == direct->format->format &&
+        (c.r & c.g & c.b & c.a) == 255) {
+      if (queued) SDL_RenderFlush(r);
+      queued = false;
+      if (blitBlended(*direct, clip, int(in.at.x), int(in.at.y), int(in.at.w), int(in.at.h),
+                      in.pixels, in.pitch))
+        continue;
+    }
+    SDL_SetTextureColorMod(in.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(in.texture, c.a);
+    SDL_Rect src{0, 0, int(in.at.w), int(in.at.h)};
+    SDL_RenderCopyF(r, in.texture, &src, &in.at);
+    queued = true;
   }
 }
 

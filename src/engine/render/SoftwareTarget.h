@@ -24,4 +24,13 @@ bool blendFill(SDL_Surface& target, SDL_Rect area, SDL_Color colour);
 // lie inside the target. False (nothing drawn) for a surface it cannot read.
 bool blendTexels(SDL_Surface& target, int x, int y, int w, int h, const Uint8* rgba, int pitch);
 
+// Blits w x h pixels laid out as `target`'s (rows `pitch` bytes apart, top first) onto `target`
+// with their top left at (x, y), cut to `clip`, exactly as SDL blits an untinted blended copy
+// of a surface of the target's own layout on this processor: a pixel of alpha 0 leaves the
+// target's, one of alpha 255 replaces it, others give each colour (s·a >> 8) + (d·(255 − a) >> 8)
+// and alpha (s·255 >> 8) + (d·(255 − a) >> 8), saturated. False (nothing drawn) for a surface
+// it cannot read, or where SDL blends otherwise (processors without its MMX blitter).
+bool blitBlended(SDL_Surface& target, SDL_Rect clip, int x, int y, int w, int h,
+                 const Uint8* pixels, int pitch);
+
 }  // namespace engine

@@ -67,10 +67,11 @@ SDL_Texture* TextureStore::streaming(SDL_Renderer* r, uint64_t key, int w, int h
 
 namespace {
 // Runs `draw` (a copy of `texture`) into the target texture `into` with `texture` unblended and
-// untinted, then puts back the render target and `texture`'s blending and tint. True when SDL
-// did it all.
+// untinted, reads back what it made into `kept`, then puts back the render target and
+// `texture`'s blending and tint. True when SDL did it all.
 template <class Draw>
-bool drawPlainInto(SDL_Renderer* r, SDL_Texture* into, SDL_Texture* texture, const Draw& draw) {
+bool drawPlainInto(SDL_Renderer* r, SDL_Texture* into, SDL_Texture* texture, const Draw& draw,
+                   std::vector<uint8_t>& pixels, int& pitch, Uint32& format) {
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
   SDL_GetTextureBlendMode(texture, &blend);
@@ -80,7 +81,14 @@ bool drawPlainInto(SDL_Renderer* r, SDL_Texture* into, SDL_Texture* texture, con
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_Texture* target = SDL_GetRenderTarget(r);
-  bool ok = SDL_SetRenderTarget(r, into) == 0 && draw() == 0;
+  int w = 0, h = 0;
+  bool ok = SDL_QueryTexture(into, &format, nullptr, &w, &h) == 0 &&
+            SDL_SetRenderTarget(r, into) == 0 && draw() == 0;
+  if (ok) {
+    pitch = w * 4;
+    pixels.resize(size_t(pitch) * size_t(h));
+    ok = SDL_RenderReadPixels(r, nullptr, format, pixels.data(), pitch) == 0;
+  }
   ok = SDL_SetRenderTarget(r, target) == 0 && ok;
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureColorMod(texture, cr, cg, cb);
@@ -89,34 +97,44 @@ bool drawPlainInto(SDL_Renderer* r, SDL_Texture* into, SDL_Texture* texture, con
 }
 }  // namespace
 
-SDL_Texture* TextureStore::stretched(SDL_Renderer* r, SDL_Texture* texture, uint64_t picture,
-                                     SDL_Rect src, int w, int h, uint64_t frame) {
+TextureStore::StandIn TextureStore::Stretch::standIn(const SDL_FRect& at) const {
+  if (!texture) return {};
+  return {texture, at, pixels.empty() ? nullptr : pixels.data(), pitch, format};
+}
+
+TextureStore::StandIn TextureStore::stretched(SDL_Renderer* r, SDL_Texture* texture,
+                                              uint64_t picture, SDL_Rect src, const SDL_FRect& dst,
+                                              uint64_t frame) {
+  const int w = int(dst.w), h = int(dst.h);
   StretchKey key{r, picture, src.x, src.y, src.w, src.h, w, h};
   auto [it, added] = stretched_.try_emplace(key);
   Stretch& s = it->second;
   bool again = !added && s.lastAsked + 1 >= frame;
   s.lastAsked = frame;
-  if (s.texture || !again) return s.texture;
+  if (s.texture || !again) return s.standIn(dst);
   // SDL stretches a scaled copy into a picture of the source's own format with no blending
   // and no tint, then blits that; a target texture of that format drawn the same way holds it.
   Uint32 format = 0;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_ScaleMode scale = SDL_ScaleModeLinear;
-  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return {};
   SDL_Texture* t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!t) return nullptr;
+  if (!t) return {};
   SDL_GetTextureBlendMode(texture, &blend);
   SDL_GetTextureScaleMode(texture, &scale);
   SDL_Rect whole{0, 0, w, h};
-  bool ok = drawPlainInto(r, t, texture, [&] { return SDL_RenderCopy(r, texture, &src, &whole); });
+  bool ok = drawPlainInto(
+      r, t, texture, [&] { return SDL_RenderCopy(r, texture, &src, &whole); }, s.pixels, s.pitch,
+      s.format);
   if (!ok) {
     SDL_DestroyTexture(t);
-    return nullptr;
+    s.pixels.clear();
+    return {};
   }
   SDL_SetTextureBlendMode(t, blend);
   SDL_SetTextureScaleMode(t, scale);
   s.texture = t;
-  return t;
+  return s.standIn(dst);
 }
 
 size_t TextureStore::TurnHash::operator()(const TurnKey& k) const {
@@ -194,14 +212,18 @@ TextureStore::StandIn TextureStore::turned(SDL_Renderer* r, SDL_Texture* texture
     // Drawn with no blending into a clear picture (a new texture is), SDL's turned copy writes the
     // turned picture's texels as they are (it clears, copies the alpha, then adds the colours).
     const SDL_FRect inPicture{float(-box.x), float(-box.y), dst.w, dst.h};
-    const bool ok = drawPlainInto(r, made, texture, [&] {
-      return SDL_RenderCopyExF(r, texture, &src, &inPicture, angle, &centre,
-                               SDL_RendererFlip(flip));
-    });
+    const bool ok = drawPlainInto(
+        r, made, texture,
+        [&] {
+          return SDL_RenderCopyExF(r, texture, &src, &inPicture, angle, &centre,
+                                   SDL_RendererFlip(flip));
+        },
+        t.pixels, t.pitch, t.format);
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
     if (!ok) {
       SDL_DestroyTexture(made);
+      t.pixels.clear();
       return {};
     }
     SDL_SetTextureBlendMode(made, blend);
@@ -212,8 +234,8 @@ TextureStore::StandIn TextureStore::turned(SDL_Renderer* r, SDL_Texture* texture
   int pw = 0, ph = 0;
   SDL_QueryTexture(t.texture, nullptr, nullptr, &pw, &ph);
   // SDL places the turned picture from the copy's corner cut to whole pixels.
-  return {t.texture, SDL_FRect{float(int(dst.x) + t.offset.x), float(int(dst.y) + t.offset.y),
-                               float(pw), float(ph)}};
+  return t.standIn(SDL_FRect{float(int(dst.x) + t.offset.x), float(int(dst.y) + t.offset.y),
+                             float(pw), float(ph)});
 }
 
 namespace {
