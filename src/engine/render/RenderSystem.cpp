@@ -111,28 +111,6 @@ void executeOne(SDL_Renderer* r, const DrawCommand& c) {
   }
 }
 
-// The surface a software renderer draws this frame's copies into, when pixels may be written
-// straight into it: known, drawn to directly, unscaled, its viewport all of it; `clip` is then
-// where its copies may draw.
-SDL_Surface* directTarget(SDL_Renderer* r, SDL_Rect& clip) {
-  SDL_Surface* target = softwareTarget(r);
-  if (!target || SDL_GetRenderTarget(r)) return nullptr;
-  float sx = 1, sy = 1;
-  SDL_RenderGetScale(r, &sx, &sy);
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(r, &viewport);
-  if (sx != 1 || sy != 1 || viewport.x != 0 || viewport.y != 0 || viewport.w != target->w ||
-      viewport.h != target->h)
-    return nullptr;
-  clip = viewport;
-  if (SDL_RenderIsClipEnabled(r)) {
-    SDL_Rect c{};
-    SDL_RenderGetClipRect(r, &c);
-    if (!SDL_IntersectRect(&c, &viewport, &clip)) clip = {0, 0, 0, 0};
-  }
-  return target;
-}
-
 // A turned or flipped copy of unchanging pixels.
 bool turns(const DrawCommand& c) {
   return !c.triangles() && c.picture && (c.angle != 0 || c.flip != SDL_FLIP_NONE);
@@ -179,7 +157,7 @@ void RenderSystem::executeFrame(const DrawContext& ctx) {
           store.turned(r, c.texture, c.picture, c.src, c.dst, c.angle, c.centre, c.flip, ctx.frame);
   }
   SDL_Rect clip{};
-  SDL_Surface* direct = directTarget(r, clip);
+  SDL_Surface* direct = directSurface(r, clip);
   bool queued = true;  // SDL may hold copies not yet drawn
   for (size_t i = 0; i < commands_.size(); ++i) {
     const DrawCommand& c = commands_[i];

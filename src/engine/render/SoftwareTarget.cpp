@@ -59,6 +59,25 @@ SDL_Surface* softwareTarget(SDL_Renderer* r) {
   return it == targets().end() ? nullptr : it->second;
 }
 
+SDL_Surface* directSurface(SDL_Renderer* r, SDL_Rect& clip) {
+  SDL_Surface* target = softwareTarget(r);
+  if (!target || SDL_GetRenderTarget(r)) return nullptr;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r, &sx, &sy);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(r, &viewport);
+  if (sx != 1 || sy != 1 || viewport.x != 0 || viewport.y != 0 || viewport.w != target->w ||
+      viewport.h != target->h)
+    return nullptr;
+  clip = viewport;
+  if (SDL_RenderIsClipEnabled(r)) {
+    SDL_Rect c{};
+    SDL_RenderGetClipRect(r, &c);
+    if (!SDL_IntersectRect(&c, &viewport, &clip)) clip = {0, 0, 0, 0};
+  }
+  return target;
+}
+
 bool blendFill(SDL_Surface& target, SDL_Rect area, SDL_Color colour) {
   const SDL_PixelFormat* f = target.format;
   if (!readable(target)) return false;

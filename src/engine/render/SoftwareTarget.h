@@ -11,6 +11,9 @@ namespace engine {
 // drawing code may write pixels straight into it (after SDL_RenderFlush). Null when not told.
 void setSoftwareTarget(SDL_Renderer* r, SDL_Surface* target);  // a null target forgets it
 SDL_Surface* softwareTarget(SDL_Renderer* r);
+// The told surface when pixels may be written straight into it now: `r` draws to it (no
+// render target), unscaled, its viewport all of it. `clip` is then where `r` may draw.
+SDL_Surface* directSurface(SDL_Renderer* r, SDL_Rect& clip);
 
 // Blends `colour` over `area` of `target` exactly as SDL's software renderer fills a blended
 // rectangle: each channel d = d·(255 − a)/255 + c·a/255 (colour channels), alpha
