@@ -376,15 +376,18 @@ def surface(sid, picture, order, tip, mode=0, active=True):
 CLAMP = {"ClampXVal1": -2.3, "ClampXVal2": 2.3, "ClampYVal1": -4.2, "ClampYVal2": 2.0}
 
 
-def tool(tid, picture, size, tip_y, surface_id, done, limit, holder_y, start_y, extra=(), children=(),
+def tool(tid, picture, size, tip_y, surface_id, done, limit, holder_y, start_y, sound, extra=(), children=(),
          active=True, collider=(1.2, 1.4)):
     """A rub tool under a holder at y `holder_y`, so that its step's local slide-in brings it to
-    rest at y -3.5; it starts below the view. Its tip is `tip_y` above its centre."""
+    rest at y -3.5; it starts below the view. Its tip is `tip_y` above its centre; `sound` loops
+    while it rubs."""
     t = obj(tid, [
         sprite(picture, 40),
         {"type": "BoxCollider2D", "size": list(collider)},
+        {"type": "AudioSource", "clip": sound, "loop": True, "playOnAwake": False, "output": "sfx"},
         dict({"type": "PaintDragNew", "PaintManager": surface_id + "#RubsheetManager",
               "eraseProgress": surface_id + "#EraseProgress", "eraseLimit": limit,
+              "thisSource": tid + "#AudioSource",
               "OnScratchComplete": [{"target": "level", "method": done},
                                     {"target": "level", "method": "StepCompletionSFX"}]}, **CLAMP),
     ] + list(extra), [obj(tid + "Tip", position=[0, tip_y])] + list(children), position=[0, start_y - holder_y])
@@ -398,12 +401,12 @@ def template():
     water_scale = 0.32
     rug_y = RUG_AT[1]
     jet = lambda jid: obj(jid, [sprite("jet.svg", 39)], position=[0, 1.45], active=False)
-    pipe1 = tool("pipe1", "pipe1.svg", 200, 0.9, "wetSurface", "Step1Done", 0.85, pipe_holder, -6.5,
+    pipe1 = tool("pipe1", "pipe1.svg", 200, 0.9, "wetSurface", "Step1Done", 0.85, pipe_holder, -6.5, "audio/water_loop.wav",
                  children=[jet("jet1")], collider=(1.0, 2.0))
-    sprayer = tool("sprayer", "sprayer.svg", 150, 0.62, "foamSurface", "Step2Done", 0.25, 0.0, -6.5)
-    vacuum = tool("vacuum", "vacuum.svg", 150, 0.55, "trackSurface", "Step3Done", 0.25, 0.0, -6.5,
+    sprayer = tool("sprayer", "sprayer.svg", 150, 0.62, "foamSurface", "Step2Done", 0.25, 0.0, -6.5, "audio/spray.wav")
+    vacuum = tool("vacuum", "vacuum.svg", 150, 0.55, "trackSurface", "Step3Done", 0.25, 0.0, -6.5, "audio/hum_loop.wav",
                   collider=(1.3, 1.4))
-    pipe2 = tool("pipe2", "pipe2.svg", 200, 0.9, "rinseFoam", "Step4Done", 0.85, pipe_holder, -6.5,
+    pipe2 = tool("pipe2", "pipe2.svg", 200, 0.9, "rinseFoam", "Step4Done", 0.85, pipe_holder, -6.5, "audio/water_loop.wav",
                  children=[jet("jet2")], collider=(1.0, 2.0))
     # pipe2 is shown when the rinse starts.
     pipe2["children"][0]["active"] = False
@@ -413,7 +416,7 @@ def template():
                  active=False)
     disc = obj("disc", [sprite("disc.svg", 38)], [sensor], position=[0, 0.5])
     shower = obj("shower", [sprite("shower.svg", 37)], position=[0, 0.5])
-    scrubber = tool("scrubber", "scrubber.svg", 165, 0.5, "dust", "Step5Done", 0.85, scrub_holder, -6.5,
+    scrubber = tool("scrubber", "scrubber.svg", 165, 0.5, "dust", "Step5Done", 0.85, scrub_holder, -6.5, "audio/scrub_loop.wav",
                     extra=[{"type": "Lvl17DiscRotate", "ParentTool": "scrubber#PaintDragNew", "Disc": "disc"},
                            {"type": "Lvl17ShowerEffect", "ParentTool": "scrubber#PaintDragNew",
                             "showerSR": "shower#SpriteRenderer"}],
@@ -445,6 +448,7 @@ def template():
         "type": "Level17", "levelTime": 150,
         "CompleteIcon": ART + "complete.svg", "FailIcon": ART + "fail.svg", "HintSprites": [ART + "hint0.svg"],
         "AllDrags2": ["pipe1", "sprayer", "vacuum", "pipe2", "scrubber"],
+        "DisableSfxOnCompleteFail": ["pipe1", "sprayer", "vacuum", "pipe2", "scrubber"],
         "level_BG_Music": "audio/music/calm3.json", "AllClips": ["audio/sparkle.wav"],
         "WaterPipeStep1": "pipe1", "WaterHolder": "jet1", "PaintManagerStep1": "wetSurface#RubsheetManager",
         "BrushScale1": [1.6, 1.6],
