@@ -11,14 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "../tests/support/ShippedLevels.h"
+#include "LevelScene.h"
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
@@ -27,74 +25,14 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareTarget.h"
-#include "game/core/GameManager.h"
-#include "game/core/SaveSystem.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace engine;
 
-std::string assetsDir() {
-  return (fs::path(__FILE__).parent_path().parent_path() / "assets").string();
-}
-
-class TempDir {
- public:
-  TempDir() {
-    std::random_device rd;
-    path_ = (fs::temp_directory_path() / ("spruce-bench-" + std::to_string(rd()))).string();
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-// The game booted headless with level `level` on screen, settled for a second.
-class LevelScene {
- public:
-  explicit LevelScene(int level) {
-    Log::setEcho(false);
-    spruce::AppOptions o;
-    o.headless = true;
-    o.dataDir = data_.path();
-    o.assets = {assetsDir()};
-    o.scene = 2;  // the game scene, which plays the saved slot
-    // The play ends on the complete panel: no interstitial fills in between.
-    o.servicesFile = (fs::path(scripts_.path()) / "services.json").string();
-    std::ofstream(o.servicesFile) << R"({"mediation": {"interstitial": {"alwaysFails": true}},
-                                        "mobileAds": {"interstitial": {"alwaysFails": true}}})";
-    app_ = std::make_unique<spruce::App>(o);
-    std::string error;
-    if (!app_->boot(error)) {
-      fprintf(stderr, "level_bench: %s\n", error.c_str());
-      std::abort();
-    }
-    spruce::SaveSystem::Instance->DataFields.levelToPlay = level - 1;
-    app_->stepSeconds(1.2);
-  }
-  ~LevelScene() {
-    app_.reset();
-    Resources::clearCache();
-  }
-  // Ends the play as a win and waits for the complete panel to settle.
-  void showCompletePanel() {
-    if (auto* gm = spruce::GameManager::instance.get()) gm->Complete();
-    app_->stepSeconds(4.0);
-  }
-  spruce::App& app() { return *app_; }
-
- private:
-  TempDir data_;
-  TempDir scripts_;
-  std::unique_ptr<spruce::App> app_;
-};
+using bench::assetsDir;
+using bench::LevelScene;
+using bench::TempDir;
 
 void reportTarget(benchmark::State& state, double targetSeconds) {
   state.counters["target_ms"] = targetSeconds * 1e3;

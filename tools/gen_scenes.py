@@ -52,12 +52,17 @@ def bind(method, target="gameManager#GameManager"):
 def button(id_, art, caption, method, pos, size=(420, 160), anchor=(0.5, 0.5), pivot=(0.5, 0.5),
            icon=None, font=54, active=True, target="gameManager#GameManager", children=()):
     kids = []
+    side = size[1] * 0.55  # the icon's side
+    margin, gap = 32, 12   # the icon from the button's left edge, the caption from the icon
     if icon:
-        kids.append(obj(id_ + "Icon", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0) if not caption else (-size[0] / 2 + 80, 0),
-                                             (size[1] * 0.55, size[1] * 0.55)),
+        kids.append(obj(id_ + "Icon", [rect((0.5, 0.5), None, (0.5, 0.5),
+                                             (0, 0) if not caption else (-size[0] / 2 + margin + side / 2, 0),
+                                             (side, side)),
                                         image(COMMON + icon, raycast=False, preserveAspect=True)]))
     if caption:
-        kids.append(obj(id_ + "Label", [rect((0, 0), (1, 1), (0.5, 0.5), (30 if icon else 0, 6), (0, 0)),
+        # With an icon the caption is centred in the room right of it.
+        shift = (side + gap) / 2 if icon else 0
+        kids.append(obj(id_ + "Label", [rect((0, 0), (1, 1), (0.5, 0.5), (round(shift, 2), 6), (0, 0)),
                                          text(caption, font, True, WHITE)]))
     kids.extend(children)
     return obj(id_, [rect(anchor, None, pivot, pos, size), image(COMMON + art),
@@ -172,9 +177,9 @@ def game_scene():
             switch_row("pauseSound", "Sound", "icon_sound.svg", "SoundPressed", 250),
             switch_row("pauseMusic", "Music", "icon_music.svg", "MusicPressed", 115),
             switch_row("pauseVibration", "Vibration", "icon_vibration.svg", "VibrationPressed", -20),
-            button("pauseResume", "button_green.svg", "Resume", "ClosePause", (-190, -190), (360, 150), font=46,
+            button("pauseResume", "button_green.svg", "Resume", "ClosePause", (-192, -190), (370, 150), font=44,
                    icon="icon_next.svg"),
-            button("pauseHome", "button_blue.svg", "Home", "HomeFromPause", (190, -190), (360, 150), font=46,
+            button("pauseHome", "button_blue.svg", "Home", "HomeFromPause", (192, -190), (370, 150), font=44,
                    icon="icon_home.svg"),
             links("pause", "pausePopUp#PauseManager", -360),
             close("ClosePause")], height=1040,
@@ -187,7 +192,7 @@ def game_scene():
             close("CloseTimer")]),
         popup("hint", "Need a hint?", [
             label("hintMsg", "Watch a short video to see what to do next.", (0, 120), (760, 220), 48, False),
-            button("hintWatch", "button_green.svg", "Show me", "Hint", (0, -150), icon="icon_ad.svg"),
+            button("hintWatch", "button_green.svg", "Show me", "Hint", (0, -150), (460, 160), icon="icon_ad.svg"),
             close("CloseHint")]),
         popup("hintReward", "Hint", [
             obj("hintPicture", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -70), (660, 660)),
@@ -539,7 +544,8 @@ def level_card(i, vip):
         picture("card%dTag" % i, MENU + "new_tag.svg", (-22, 22), (150, 72), (0, 1), (0, 1), active=False),
     ]
     if vip:
-        children.append(picture("card%dVip" % i, MENU + "vip_badge.svg", (0, 40), (190, 80), (0.5, 1)))
+        # Astride the card's top edge, below the stars of the card above.
+        children.append(picture("card%dVip" % i, MENU + "vip_badge.svg", (0, 22), (172, 72), (0.5, 1)))
     # The card's button: its image is the thumbnail (set by the menu from the level order).
     row, col = divmod(i, COLUMNS)
     return obj("card%d" % i, [

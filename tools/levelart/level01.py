@@ -3,8 +3,9 @@
 World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 2.8):
   the wall meets the floor at y 2.25; three bin places along it at y 1.35 (fruit x -1.7, paper 0
   where the paper bin already stands, bottle 1.7); the two dustbins to place lie on their sides
-  at the bottom (y -3.95) with the floor brush between them; 25 pieces of garbage are strewn
-  over the floor between (y 0 to -2.9); the dirt under them covers the floor.
+  at the bottom (y -3.72, clear of the ad banner at y < -4.1) with the floor brush between them;
+  25 pieces of garbage are strewn over the floor between (y 0 to -2.9); the dirt under them covers
+  the floor down to the banner.
 """
 
 
@@ -18,12 +19,12 @@ KIND_NAMES = ["fruit", "paper", "bottle"]
 BIN_COLOURS = [A.GRASS, A.OCEAN, A.ORANGE]
 SPOT_Y = 1.35
 SPOT_X = [-1.7, 0.0, 1.7]
-DUSTBIN_START = {FRUIT: (-1.6, -3.95, 90), BOTTLE: (1.6, -3.95, -90)}
+DUSTBIN_START = {FRUIT: (-1.6, -3.72, 90), BOTTLE: (1.6, -3.72, -90)}
 DUSTBIN_START_SCALE = 0.8
-BRUSH_AT = (0.0, -3.95)
+BRUSH_AT = (0.0, -3.78)
 BRUSH_SCALE = 0.9
 WALL_LINE = 2.25
-DIRT_CENTRE = (0.0, -1.95)
+DIRT_CENTRE = (0.0, -1.62)   # the dirt (580 x 500) ends above the ad banner (y < -4.1)
 
 # ---------------------------------------------------------------- bins (130 x 180, centre = bin origin)
 
@@ -326,7 +327,7 @@ def art_brush_stamp():
         ellipse(55, 35, 55, 35, fill="url(#soft)")])
 
 
-DW, DH = 580, 560
+DW, DH = 580, 500
 
 
 def dirt_blobs(w, h, seed, count, scale=1.0):

@@ -4,7 +4,8 @@ World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 
   four washing lines run between two posts at the screen's edges, at y 2.42, 1.22, 0.02 and
   -1.18 (sagging 0.06 in the middle); each peg point hangs its garment from the line, ten on the
   upper two lines and nine on the lower two; the 38 clothes lie on a blanket on the grass
-  below, on an 8 x 5 grid from y -2.35 down to -4.23, and slide in from below at the start.
+  below, on an 8 x 5 grid from y -2.27 down to -3.81 (clear of the ad banner, y < -4.1), and
+  slide in from below at the start.
 """
 
 from levelart import lib as A
@@ -197,7 +198,7 @@ PW, PH = 38, 14
 BW, BH = 1400, 2200
 M = A.WorldMap(BW, BH)
 GRASS_TOP = -1.9
-BLANKET = (-2.7, -4.55, 2.7, -2.05)
+BLANKET = (-2.7, -4.55, 2.7, -1.98)
 
 
 def art_background():
@@ -340,7 +341,7 @@ sprite = A.sprites(ART)
 obj = A.obj
 
 GRID_X = [-2.31 + 0.66 * i for i in range(8)]
-GRID_Y = [-2.35 - 0.47 * i for i in range(5)]
+GRID_Y = [-2.27 - 0.385 * i for i in range(5)]  # the bottom row clears the banner (y < -4.1)
 # The blanket spots, shuffled once (fixed) so the lines' clothes lie mixed.
 ORDER = [12, 30, 5, 21, 38, 9, 26, 1, 17, 34, 14, 3, 28, 19, 36, 7, 24, 10, 32, 0, 15, 27, 6, 39,
          20, 2, 35, 11, 29, 16, 4, 23, 37, 8, 25, 13, 31, 18]

@@ -3,7 +3,8 @@
 World layout (units; the view is 10 tall and about 5.6 wide, the HUD covers y > 2.8):
   the open box fills y 2.55 .. -1.0 with four trays: lipsticks (ten, y 1.95), nail polish, mascara
   and perfume (y 0.85), an eyeshadow palette (left, y 0 and -0.48) and brushes (right, y -0.25);
-  the 38 items lie on the dressing table below, on a 6 x 7 grid from y -1.58 down to -4.4.
+  the 38 items lie on the dressing table below, on a 6 x 7 grid from y -1.5 down to -3.82 (clear
+  of the ad banner, y < -4.1).
 """
 
 
@@ -164,7 +165,7 @@ def slot_positions():
 
 
 GRID_X = [-2.3 + 0.92 * i for i in range(6)]
-GRID_Y = [-1.58 - 0.47 * i for i in range(7)]
+GRID_Y = [-1.5 - 0.387 * i for i in range(7)]  # the bottom row clears the banner (y < -4.1)
 # The table spots, shuffled once (fixed) so the trays' items lie mixed.
 ORDER = [17, 3, 29, 8, 36, 12, 22, 0, 33, 14, 6, 25, 40, 19, 10, 31, 2, 27, 38, 15, 7, 21, 34, 4,
          28, 11, 41, 18, 1, 24, 9, 35, 16, 30, 5, 23, 13, 39]

@@ -3,7 +3,7 @@
 World layout (units; the level zooms out to orthographic size 6, so the view is 12 tall and
 6.75 wide; the HUD covers y > 3.4): a wooden cabinet with four shelves whose tops are at
 y 2.2, 0.95, -0.3 and -1.55, seven places a shelf at x -2.55 .. 2.55; the 28 items lie on
-the counter below in four rows (y -2.6 .. -5.15).
+the counter below in four rows (y -2.45 .. -4.4, clear of the ad banner, y < -4.94).
 Shelf 1 takes the wine glasses, its row filled left to right in the order they arrive; the
 other shelves have one outlined place per item (tumblers; jars with lids and bottles; vases,
 jugs and bowls).
@@ -219,7 +219,7 @@ def place_pos(shelf, k):
 
 
 # Where each item lies (28 spots in four rows) and how it lies (degrees).
-ROWS_Y = (-2.6, -3.45, -4.3, -5.15)
+ROWS_Y = (-2.45, -3.1, -3.75, -4.4)  # the bottom row clears the banner (y < -4.94 at this zoom)
 SPOTS = [(-2.6 + 0.866 * c + (0.2 if r % 2 else 0), y) for r, y in enumerate(ROWS_Y) for c in range(7)]
 SPOTS = [(min(x, 2.75), y) for x, y in SPOTS]
 # item (shelf, k) -> spot index: a fixed mix, so kinds are spread over the counter.

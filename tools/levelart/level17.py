@@ -20,6 +20,8 @@ RUG_W, RUG_H = 460, 440
 RUG_AT = (0.0, 0.1)
 WATER_W, WATER_H = 1000, 960      # at scale 0.466 the dirty water covers the rug
 REST_Y = -3.5                     # where every tool rests, under the rug
+PLANT_AT = (-2.2, -3.65)          # the potted plant and the bucket beside the tools' rest
+BUCKET_AT = (2.15, -3.65)
 BGW, BGH = 1400, 2200
 M = A.WorldMap(BGW, BGH)
 
@@ -245,15 +247,15 @@ def art_background():
     top = M.y(2.9)
     body.append(rect(0, 0, BGW, top, 0, fill="#EAF4F4"))
     body.append(rect(0, top - 18, BGW, 26, 0, fill=A.WHITE, stroke="#C9D6D6", stroke_width=4))
-    # A potted plant and a bucket by the rug, outside where the tools move.
-    px, py = M.x(-2.55), M.y(-4.45)
+    # A potted plant and a bucket by the rug, outside where the tools move and clear of the banner.
+    px, py = M.x(PLANT_AT[0]), M.y(PLANT_AT[1])
     body.append(path(A.rrect_d(px - 40, py - 40, 80, 70, 14), fill=A.TOMATO, stroke=lighten(A.TOMATO, -0.2),
                      stroke_width=5))
     for k, a in enumerate((-60, -20, 20, 60)):
         x, y = A.polar(px, py - 50, 70, a - 90)
         body.append(path(A.blob_d((px + x) / 2, (py - 50 + y) / 2, 22, 44, 7, 0.1, 90 + k, rot=a),
                          fill=A.GRASS, stroke=lighten(A.GRASS, -0.2), stroke_width=4))
-    bx, by = M.x(2.5), M.y(-4.45)
+    bx, by = M.x(BUCKET_AT[0]), M.y(BUCKET_AT[1])
     bhi, bb, bsh, bol = tints(A.SKY)
     body.append(path(A.poly_d([(bx - 55, by - 45), (bx + 55, by - 45), (bx + 42, by + 45), (bx - 42, by + 45)]),
                      fill=bb, stroke=bol, stroke_width=5))
@@ -376,15 +378,18 @@ def surface(sid, picture, order, tip, mode=0, active=True):
 CLAMP = {"ClampXVal1": -2.3, "ClampXVal2": 2.3, "ClampYVal1": -4.2, "ClampYVal2": 2.0}
 
 
-def tool(tid, picture, size, tip_y, surface_id, done, limit, holder_y, start_y, extra=(), children=(),
+def tool(tid, picture, size, tip_y, surface_id, done, limit, holder_y, start_y, sound, extra=(), children=(),
          active=True, collider=(1.2, 1.4)):
     """A rub tool under a holder at y `holder_y`, so that its step's local slide-in brings it to
-    rest at y -3.5; it starts below the view. Its tip is `tip_y` above its centre."""
+    rest at y -3.5; it starts below the view. Its tip is `tip_y` above its centre; `sound` loops
+    while it rubs."""
     t = obj(tid, [
         sprite(picture, 40),
         {"type": "BoxCollider2D", "size": list(collider)},
+        {"type": "AudioSource", "clip": sound, "loop": True, "playOnAwake": False, "output": "sfx"},
         dict({"type": "PaintDragNew", "PaintManager": surface_id + "#RubsheetManager",
               "eraseProgress": surface_id + "#EraseProgress", "eraseLimit": limit,
+              "thisSource": tid + "#AudioSource",
               "OnScratchComplete": [{"target": "level", "method": done},
                                     {"target": "level", "method": "StepCompletionSFX"}]}, **CLAMP),
     ] + list(extra), [obj(tid + "Tip", position=[0, tip_y])] + list(children), position=[0, start_y - holder_y])
@@ -398,12 +403,12 @@ def template():
     water_scale = 0.32
     rug_y = RUG_AT[1]
     jet = lambda jid: obj(jid, [sprite("jet.svg", 39)], position=[0, 1.45], active=False)
-    pipe1 = tool("pipe1", "pipe1.svg", 200, 0.9, "wetSurface", "Step1Done", 0.85, pipe_holder, -6.5,
+    pipe1 = tool("pipe1", "pipe1.svg", 200, 0.9, "wetSurface", "Step1Done", 0.85, pipe_holder, -6.5, "audio/water_loop.wav",
                  children=[jet("jet1")], collider=(1.0, 2.0))
-    sprayer = tool("sprayer", "sprayer.svg", 150, 0.62, "foamSurface", "Step2Done", 0.25, 0.0, -6.5)
-    vacuum = tool("vacuum", "vacuum.svg", 150, 0.55, "trackSurface", "Step3Done", 0.25, 0.0, -6.5,
+    sprayer = tool("sprayer", "sprayer.svg", 150, 0.62, "foamSurface", "Step2Done", 0.25, 0.0, -6.5, "audio/spray.wav")
+    vacuum = tool("vacuum", "vacuum.svg", 150, 0.55, "trackSurface", "Step3Done", 0.25, 0.0, -6.5, "audio/hum_loop.wav",
                   collider=(1.3, 1.4))
-    pipe2 = tool("pipe2", "pipe2.svg", 200, 0.9, "rinseFoam", "Step4Done", 0.85, pipe_holder, -6.5,
+    pipe2 = tool("pipe2", "pipe2.svg", 200, 0.9, "rinseFoam", "Step4Done", 0.85, pipe_holder, -6.5, "audio/water_loop.wav",
                  children=[jet("jet2")], collider=(1.0, 2.0))
     # pipe2 is shown when the rinse starts.
     pipe2["children"][0]["active"] = False
@@ -413,7 +418,7 @@ def template():
                  active=False)
     disc = obj("disc", [sprite("disc.svg", 38)], [sensor], position=[0, 0.5])
     shower = obj("shower", [sprite("shower.svg", 37)], position=[0, 0.5])
-    scrubber = tool("scrubber", "scrubber.svg", 165, 0.5, "dust", "Step5Done", 0.85, scrub_holder, -6.5,
+    scrubber = tool("scrubber", "scrubber.svg", 165, 0.5, "dust", "Step5Done", 0.85, scrub_holder, -6.5, "audio/scrub_loop.wav",
                     extra=[{"type": "Lvl17DiscRotate", "ParentTool": "scrubber#PaintDragNew", "Disc": "disc"},
                            {"type": "Lvl17ShowerEffect", "ParentTool": "scrubber#PaintDragNew",
                             "showerSR": "shower#SpriteRenderer"}],
@@ -423,7 +428,8 @@ def template():
     rug_area = obj("rugArea", [{"type": "BoxCollider2D", "size": [RUG_W / 100.0, RUG_H / 100.0], "isTrigger": True}],
                    position=list(RUG_AT))
     # The bucket's clean water (drawn on the bucket of the background); gone when the scrub starts.
-    water_clean = obj("waterClean", [sprite("water_clean.svg", -90)], position=[2.5, -3.99])
+    water_clean = obj("waterClean", [sprite("water_clean.svg", -90)],
+                      position=[BUCKET_AT[0], round(BUCKET_AT[1] + 0.46, 4)])
     water_dirty = obj("waterDirty", [sprite("water_dirty.svg", -76, color=[1, 1, 1, 0])], position=[0, rug_y],
                       scale=water_scale, active=False)
     dust = obj("dustLayer", [], [surface("dust", "dust.svg", -72, "scrubberTip")])
@@ -445,6 +451,7 @@ def template():
         "type": "Level17", "levelTime": 150,
         "CompleteIcon": ART + "complete.svg", "FailIcon": ART + "fail.svg", "HintSprites": [ART + "hint0.svg"],
         "AllDrags2": ["pipe1", "sprayer", "vacuum", "pipe2", "scrubber"],
+        "DisableSfxOnCompleteFail": ["pipe1", "sprayer", "vacuum", "pipe2", "scrubber"],
         "level_BG_Music": "audio/music/calm3.json", "AllClips": ["audio/sparkle.wav"],
         "WaterPipeStep1": "pipe1", "WaterHolder": "jet1", "PaintManagerStep1": "wetSurface#RubsheetManager",
         "BrushScale1": [1.6, 1.6],

@@ -203,49 +203,31 @@ void Level15::fields(Fields& f) {
 // pieces; the tweezers, bottles and grinder carrying their parts; the clips the level plays.
 void Level15::validate(std::vector<std::string>& problems) const {
   Super::validate(problems);
-  using kit::scratch::checkTool;
-  checkTool(problems, this,
-            {"ToolStep2",
-             ToolStep2.get(),
-             "Step2Done",
-             {{"PaintManagerStep2", PaintManagerStep2.get()}}});
-  checkTool(problems, this,
-            {"ToolStep3",
-             ToolStep3.get(),
-             "Step3Done",
-             {{"PaintManagerStep3", PaintManagerStep3.get()}}});
-  checkTool(problems, this,
-            {"ToolStep6",
-             ToolStep6.get(),
-             "Step6Done",
-             {{"PaintManagerStep6", PaintManagerStep6.get()}}});
-  checkTool(problems, this,
-            {"ToolStep7",
-             ToolStep7.get(),
-             "Step7Done",
-             {{"PaintManagerStep7A", PaintManagerStep7A.get()},
-              {"PaintManagerStep7B", PaintManagerStep7B.get()}}});
-  checkTool(problems, this,
-            {"ToolStep9",
-             ToolStep9.get(),
-             "Step9Done",
-             {{"PaintManagerStep9", PaintManagerStep9.get()}}});
-  checkTool(problems, this,
-            {"ToolStep10",
-             ToolStep10.get(),
-             "Step10Done",
-             {{"PaintManagerStep10A", PaintManagerStep10A.get()},
-              {"PaintManagerStep10B", PaintManagerStep10B.get()}}});
-  checkTool(problems, this,
-            {"ToolStep16",
-             ToolStep16.get(),
-             "Step16Done",
-             {{"PaintManagerStep16", PaintManagerStep16.get()}}});
-  checkTool(problems, this,
-            {"ToolStep17",
-             ToolStep17.get(),
-             "Step17Done",
-             {{"PaintManagerStep17", PaintManagerStep17.get()}}});
+  const kit::scratch::ToolCheck tools[] = {
+      {"ToolStep2", ToolStep2.get(), "Step2Done", {{"PaintManagerStep2", PaintManagerStep2.get()}}},
+      {"ToolStep3", ToolStep3.get(), "Step3Done", {{"PaintManagerStep3", PaintManagerStep3.get()}}},
+      {"ToolStep6", ToolStep6.get(), "Step6Done", {{"PaintManagerStep6", PaintManagerStep6.get()}}},
+      {"ToolStep7",
+       ToolStep7.get(),
+       "Step7Done",
+       {{"PaintManagerStep7A", PaintManagerStep7A.get()},
+        {"PaintManagerStep7B", PaintManagerStep7B.get()}}},
+      {"ToolStep9", ToolStep9.get(), "Step9Done", {{"PaintManagerStep9", PaintManagerStep9.get()}}},
+      {"ToolStep10",
+       ToolStep10.get(),
+       "Step10Done",
+       {{"PaintManagerStep10A", PaintManagerStep10A.get()},
+        {"PaintManagerStep10B", PaintManagerStep10B.get()}}},
+      {"ToolStep16",
+       ToolStep16.get(),
+       "Step16Done",
+       {{"PaintManagerStep16", PaintManagerStep16.get()}}},
+      {"ToolStep17",
+       ToolStep17.get(),
+       "Step17Done",
+       {{"PaintManagerStep17", PaintManagerStep17.get()}}},
+  };
+  for (const auto& t : tools) kit::scratch::checkTool(problems, this, t);
 
   // A total above the items cannot be reached; one below ends its step with items left over.
   auto exactly = [&](const char* total, int value, size_t held, const std::string& what) {
@@ -403,6 +385,27 @@ void Level15::buildSteps() {
   glue.hideAtStart = ObjsToDisableStep17;
 
   steps_.steps = {pans, pans2, spread, scrub, spread2, scrub2, press, glue};
+
+  // The step events count the steps in play order (the kit's opening is "1", the last piece
+  // placed "2"), not by the methods' numbers.
+  using Link = kit::StepChain::Link;
+  auto rub = [](int step) { return Link(step).rub(size_t(rowOf(step))); };
+  chain_.links = {
+      rub(2).then("StartStep3").event("3"),
+      rub(3).then("StartStep4", kNextStepDelay).event("4"),
+      Link(4).flag(step4Done_).then("StartStep5").event("5"),
+      Link(5).flag(step5Done_).then("StartStep6").event("6"),
+      rub(6).then("StartStep7").event("7"),
+      rub(7).then("StartStep8", kNextStepDelay).event("8"),
+      Link(8).flag(step8Done_).then("StartStep9").event("9"),
+      rub(9).then("StartStep10").event("10"),
+      rub(10).then("StartStep14", kNextStepDelay).event("11"),
+      Link(14).then("StartStep15").event("12"),
+      Link(15).then("StartStep16", kPressAfter).event("13"),
+      rub(16).then("StartStep17", kGlueAfter).event("14"),
+      rub(17).then("StartStep18", kPansAfter).event("15"),
+      Link(18).event("16"),
+  };
 }
 
 void Level15::start() {
@@ -476,30 +479,10 @@ void Level15::StartStep2() {
     Tweens::kill(&tweezers->transform());
     Tweens::localMoveX(&tweezers->transform(), kAwayX, 0.5f).setDelay(0.05f);
   }
-  steps_.start(size_t(rowOf(2)));
+  chain_.start(2);
 }
 
 // ---------------------------------------------------------------- the rub steps
-
-bool Level15::finishRubStep(int step) {
-  return steps_.done(size_t(rowOf(step)));
-}
-
-void Level15::Step2Done() {
-  if (!finishRubStep(2)) return;
-  sendStepEvent("3");
-  StartStep3();
-}
-
-void Level15::StartStep3() {
-  steps_.start(size_t(rowOf(3)));
-}
-
-void Level15::Step3Done() {
-  if (!finishRubStep(3)) return;
-  sendStepEvent("4");
-  invoke("StartStep4", kNextStepDelay);
-}
 
 void Level15::StartStep4() {
   Transform* holder = PlatesHolder.get();
@@ -517,11 +500,7 @@ void Level15::StartStep4() {
 }
 
 void Level15::Step4Done() {
-  if (step4Done_) return;
-  step4Done_ = true;
-  StartStep5();
-  kit::showCompletionHeart(kHeartLow);
-  sendStepEvent("5");
+  chain_.done(4, [] { kit::showCompletionHeart(kHeartLow); });
 }
 
 void Level15::StartStep5() {
@@ -552,34 +531,17 @@ void Level15::Step5Done() {
 }
 
 void Level15::Step5DoneCompleteCalled() {
-  if (step5Done_) return;
-  step5Done_ = true;
-  sendAwayDrag(ToolStep5.get());
-  StartStep6();
-  kit::showCompletionHeart(kHeartLow);
-  sendStepEvent("6");
-}
-
-void Level15::StartStep6() {
-  steps_.start(size_t(rowOf(6)));
+  chain_.done(5, [this] {
+    sendAwayDrag(ToolStep5.get());
+    kit::showCompletionHeart(kHeartLow);
+  });
 }
 
 void Level15::Step6Done() {
-  if (!finishRubStep(6)) return;
-  for (auto& s : Soaps) fadeOut(s, kSoapFade);
-  sendStepEvent("7");
-  StartStep7();
-  kit::requestCoffeeBreak(kCoffeeBreak);
-}
-
-void Level15::StartStep7() {
-  steps_.start(size_t(rowOf(7)));
-}
-
-void Level15::Step7Done() {
-  if (!finishRubStep(7)) return;
-  sendStepEvent("8");
-  invoke("StartStep8", kNextStepDelay);
+  auto fadeSoaps = [this] {
+    for (auto& s : Soaps) fadeOut(s, kSoapFade);
+  };
+  if (chain_.done(6, fadeSoaps)) kit::requestCoffeeBreak(kCoffeeBreak);
 }
 
 void Level15::StartStep8() {
@@ -594,35 +556,16 @@ void Level15::Step8Done() {
 }
 
 void Level15::Step8DoneCompleteCalled() {
-  if (step8Done_) return;
-  step8Done_ = true;
-  if (BasicDrag* bottle = ToolStep8.get()) bottle->gameObject().setActive(true);
-  kit::setActive(Bottle2, false);
-  sendAwayDrag(ToolStep8.get());
-  StartStep9();
-  kit::showCompletionHeart(kHeartHigh);
-  sendStepEvent("9");
-}
-
-void Level15::StartStep9() {
-  steps_.start(size_t(rowOf(9)));
+  chain_.done(8, [this] {
+    if (BasicDrag* bottle = ToolStep8.get()) bottle->gameObject().setActive(true);
+    kit::setActive(Bottle2, false);
+    sendAwayDrag(ToolStep8.get());
+    kit::showCompletionHeart(kHeartHigh);
+  });
 }
 
 void Level15::Step9Done() {
-  if (!finishRubStep(9)) return;
-  fadeOut(SoapStep9, kSoapFade);
-  sendStepEvent("10");
-  StartStep10();
-}
-
-void Level15::StartStep10() {
-  steps_.start(size_t(rowOf(10)));
-}
-
-void Level15::Step10Done() {
-  if (!finishRubStep(10)) return;
-  sendStepEvent("11");
-  invoke("StartStep14", kNextStepDelay);
+  chain_.done(9, [this] { fadeOut(SoapStep9, kSoapFade); });
 }
 
 // ---------------------------------------------------------------- grinder, powder, pans
@@ -641,9 +584,7 @@ void Level15::MachineDoneStep14(int) {
 }
 
 void Level15::Step14Done() {
-  sendAwayDrag(ToolStep14.get());
-  StartStep15();
-  sendStepEvent("12");
+  chain_.done(14, [this] { sendAwayDrag(ToolStep14.get()); });
 }
 
 void Level15::StartStep15() {
@@ -669,49 +610,36 @@ Routine Level15::pourRoutine(int index) {
 }
 
 void Level15::Step15Done() {
-  if (Transform* h = PlateCleanedHolder.get()) {
-    Tweens::kill(h);
-    Tweens::localMoveY(h, 0, 0.5f);
-  }
-  for (size_t i = 0; i < JarsToDrag.size(); ++i)
-    if (GameObject* jar = JarsToDrag[i].get()) {
-      Tweens::kill(&jar->transform());
-      Tweens::scale(&jar->transform(), 0.0f, kJarsAway)
-          .setEase(Ease::InBack)
-          .setDelay(0.1f * float(i));
+  // The cleaned pans come up, the jars go.
+  chain_.done(15, [this] {
+    if (Transform* h = PlateCleanedHolder.get()) {
+      Tweens::kill(h);
+      Tweens::localMoveY(h, 0, 0.5f);
     }
-  invoke("StartStep16", kPressAfter);
-  kit::showCompletionHeart(kHeartPowder);
-  sendStepEvent("13");
-}
-
-void Level15::StartStep16() {
-  steps_.start(size_t(rowOf(16)));
+    for (size_t i = 0; i < JarsToDrag.size(); ++i)
+      if (GameObject* jar = JarsToDrag[i].get()) {
+        Tweens::kill(&jar->transform());
+        Tweens::scale(&jar->transform(), 0.0f, kJarsAway)
+            .setEase(Ease::InBack)
+            .setDelay(0.1f * float(i));
+      }
+    kit::showCompletionHeart(kHeartPowder);
+  });
 }
 
 void Level15::Step16Done() {
-  if (!finishRubStep(16)) return;
-  kit::setActive(FinalPowder, false);
-  setAll(Final_S, true);
-  for (size_t i = 0; i < Plates.size() && i < 4; ++i)
-    if (Transform* pan = Plates[i].get()) {
-      Tweens::kill(pan);
-      Vec3 p = pan->localPosition();
-      Vec3 to{p.x + kPanThrow[i].x, p.y + kPanThrow[i].y, 0};
-      Tweens::localJump(pan, to, 1, 1, kPanJumpTime).setDelay(kPanJumpDelay);
-    }
-  sendStepEvent("14");
-  invoke("StartStep17", kGlueAfter);
-}
-
-void Level15::StartStep17() {
-  steps_.start(size_t(rowOf(17)));
-}
-
-void Level15::Step17Done() {
-  if (!finishRubStep(17)) return;
-  sendStepEvent("15");
-  invoke("StartStep18", kPansAfter);
+  // The pressed powder shows in its four pans, which are thrown apart.
+  chain_.done(16, [this] {
+    kit::setActive(FinalPowder, false);
+    setAll(Final_S, true);
+    for (size_t i = 0; i < Plates.size() && i < 4; ++i)
+      if (Transform* pan = Plates[i].get()) {
+        Tweens::kill(pan);
+        Vec3 p = pan->localPosition();
+        Vec3 to{p.x + kPanThrow[i].x, p.y + kPanThrow[i].y, 0};
+        Tweens::localJump(pan, to, 1, 1, kPanJumpTime).setDelay(kPanJumpDelay);
+      }
+  });
 }
 
 void Level15::StartStep18() {
@@ -722,14 +650,16 @@ void Level15::StartStep18() {
 void Level15::Step18Done() {
   if (plateFinalDone) return;
   if (!kit::countUp(plateFinalCurrent, plateFinalTotal, plateFinalDone)) return;
-  if (Transform* k = KitLast.get()) {
-    Tweens::kill(k);
-    Tweens::localMove(k, {0, 0, 0}, kKitInTime).setDelay(kKitInDelay);
-  }
-  finishLevel(kFinishDelay);
-  kit::showCompletionHeart(kHeartEnd);
-  sendStepEvent("16");
-  startRoutine(showKitTopLater());
+  // The kit comes back over the pans, its top a second later.
+  chain_.done(18, [this] {
+    if (Transform* k = KitLast.get()) {
+      Tweens::kill(k);
+      Tweens::localMove(k, {0, 0, 0}, kKitInTime).setDelay(kKitInDelay);
+    }
+    finishLevel(kFinishDelay);
+    kit::showCompletionHeart(kHeartEnd);
+    startRoutine(showKitTopLater());
+  });
 }
 
 Routine Level15::showKitTopLater() {

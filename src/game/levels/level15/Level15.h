@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "game/levels/kit/LevelBase.h"
 #include "game/levels/kit/ScratchStep.h"
+#include "game/levels/kit/StepChain.h"
 
 namespace engine {
 class Collider2D;
@@ -125,7 +126,7 @@ class Level15 : public LevelBase {
   void PeicePlaced(int jarIndex);
   void PeicePlacedCompleteCalled();
   void StartStep2();
-  void StartStep3();
+  void StartStep3() { chain_.start(3); }
   void StartStep4();
   void Step4Done();
   void StartStep5();
@@ -133,33 +134,33 @@ class Level15 : public LevelBase {
   void EnableToolStep5();
   void Step5Done();
   void Step5DoneCompleteCalled();
-  void StartStep6();
-  void StartStep7();
+  void StartStep6() { chain_.start(6); }
+  void StartStep7() { chain_.start(7); }
   void StartStep8();
   void Step8Done();
   // Once: a second call starts nothing twice.
   void Step8DoneCompleteCalled();
-  void StartStep9();
-  void StartStep10();
+  void StartStep9() { chain_.start(9); }
+  void StartStep10() { chain_.start(10); }
   void StartStep14();
   void MachineDoneStep14(int jar);
   void Step14Done();
   void StartStep15();
   void PourDoneStep15(int pourIndex);
   void Step15Done();
-  void StartStep16();
-  void StartStep17();
+  void StartStep16() { chain_.start(16); }
+  void StartStep17() { chain_.start(17); }
   void StartStep18();
   void Step18Done();
   // Bound in the template to the rub tools' OnScratchComplete; each runs once.
-  void Step2Done();
-  void Step3Done();
+  void Step2Done() { chain_.done(2); }
+  void Step3Done() { chain_.done(3); }
   void Step6Done();
-  void Step7Done();
+  void Step7Done() { chain_.done(7); }
   void Step9Done();
-  void Step10Done();
+  void Step10Done() { chain_.done(10); }
   void Step16Done();
-  void Step17Done();
+  void Step17Done() { chain_.done(17); }
   void Step2Heart();
   void Step3Heart();
   void Step6Heart();
@@ -181,8 +182,8 @@ class Level15 : public LevelBase {
   engine::Routine pourRoutine(int index);
   engine::Routine showKitTopLater();
   void buildSteps();
-  bool finishRubStep(int step);
   kit::scratch::RubSteps steps_;
+  kit::StepChain chain_{*this, steps_};
   std::vector<bool> jarsDone_;
   bool step4Done_ = false;
   bool step5Done_ = false;

@@ -101,43 +101,20 @@ bool boxOf(const GameObject& o, Vec2& centre, Vec2& half) {
 // the puller's clamp box, and the tray with a key and a target for each of its TotalKeys.
 void Level16::validate(std::vector<std::string>& problems) const {
   Super::validate(problems);
-  using kit::scratch::checkTool;
-  checkTool(problems, this,
-            {"ToolStep1",
-             ToolStep1.get(),
-             "Step1Done",
-             {{"PaintManagerStep1", PaintManagerStep1.get()}}});
-  checkTool(problems, this,
-            {"ToolStep2",
-             ToolStep2.get(),
-             "Step2Done",
-             {{"PaintManagerStep2", PaintManagerStep2.get()}}});
-  checkTool(problems, this,
-            {"ToolStep3",
-             ToolStep3.get(),
-             "Step3Done",
-             {{"PaintManagerStep3", PaintManagerStep3.get()}}});
-  checkTool(problems, this,
-            {"ToolStep4",
-             ToolStep4.get(),
-             "Step4Done",
-             {{"PaintManagerStep4", PaintManagerStep4.get()}}});
-  checkTool(problems, this,
-            {"ToolStep5",
-             ToolStep5.get(),
-             "Step5Done",
-             {{"PaintManagerStep5_A", PaintManagerStep5_A.get()},
-              {"PaintManagerStep5_B", PaintManagerStep5_B.get()}}});
-  checkTool(problems, this,
-            {"ToolStep6",
-             ToolStep6.get(),
-             "Step6Done",
-             {{"PaintManagerStep6", PaintManagerStep6.get()}}});
-  checkTool(problems, this,
-            {"ToolStep8",
-             ToolStep8.get(),
-             "Step8Done",
-             {{"PaintManagerStep8", PaintManagerStep8.get()}}});
+  const kit::scratch::ToolCheck tools[] = {
+      {"ToolStep1", ToolStep1.get(), "Step1Done", {{"PaintManagerStep1", PaintManagerStep1.get()}}},
+      {"ToolStep2", ToolStep2.get(), "Step2Done", {{"PaintManagerStep2", PaintManagerStep2.get()}}},
+      {"ToolStep3", ToolStep3.get(), "Step3Done", {{"PaintManagerStep3", PaintManagerStep3.get()}}},
+      {"ToolStep4", ToolStep4.get(), "Step4Done", {{"PaintManagerStep4", PaintManagerStep4.get()}}},
+      {"ToolStep5",
+       ToolStep5.get(),
+       "Step5Done",
+       {{"PaintManagerStep5_A", PaintManagerStep5_A.get()},
+        {"PaintManagerStep5_B", PaintManagerStep5_B.get()}}},
+      {"ToolStep6", ToolStep6.get(), "Step6Done", {{"PaintManagerStep6", PaintManagerStep6.get()}}},
+      {"ToolStep8", ToolStep8.get(), "Step8Done", {{"PaintManagerStep8", PaintManagerStep8.get()}}},
+  };
+  for (const auto& t : tools) kit::scratch::checkTool(problems, this, t);
   kit::requireEach(problems, {
                                  {"ShowerSoap", bool(ShowerSoap)},
                                  {"WashDust", bool(WashDust)},
@@ -233,6 +210,19 @@ void Level16::buildSteps() {
   RubStep s6 = row(ToolStep6, {surface(PaintManagerStep6, K::ScrubOff)}, 0.5f);
   RubStep s8 = row(ToolStep8, {surface(PaintManagerStep8, K::ScrubOff)}, 0.7f);
   steps_.steps = {s1, s2, s3, s4, s5, s6, s8};
+
+  using Link = kit::StepChain::Link;
+  chain_.links = {
+      Link(1).rub(rowOf(1)).then("StartStep2"),
+      Link(2).rub(rowOf(2)).then("StartStep3"),
+      Link(3).rub(rowOf(3)).then("StartStep4"),
+      Link(4).rub(rowOf(4)).then("StartStep5"),
+      Link(5).rub(rowOf(5)).then("StartStep6").fades(kCardFadeTime),
+      Link(6).rub(rowOf(6)).then("StartStep7").hintAtEnd(1).fades(kCardFadeTime),
+      Link(7).flag(step7Done_).then("StartStep8").hintAtEnd(2),
+      Link(8).rub(rowOf(8)).then("StartStep9").fades(kCardFadeTime),
+      Link(9).flag(step9Done_),
+  };
 }
 
 void Level16::start() {
@@ -251,81 +241,20 @@ Routine Level16::startSequence() {
   co_await wait(kFirstStepDelay);
   StartStep1();
 }
-
-void Level16::StartStep1() {
-  steps_.start(rowOf(1));
-}
-void Level16::StartStep2() {
-  steps_.start(rowOf(2));
-}
-void Level16::StartStep3() {
-  steps_.start(rowOf(3));
-}
-void Level16::StartStep4() {
-  steps_.start(rowOf(4));
-}
-void Level16::StartStep5() {
-  steps_.start(rowOf(5));
-}
-void Level16::StartStep6() {
-  steps_.start(rowOf(6));
-}
-void Level16::StartStep8() {
-  steps_.start(rowOf(8));
-}
-
-bool Level16::retire(int step) {
-  return steps_.done(rowOf(step));
-}
-
-void Level16::Step1Done() {
-  if (!retire(1)) return;
-  StartStep2();
-  sendStepEvent("1");
-}
-
-void Level16::Step2Done() {
-  if (!retire(2)) return;
-  StartStep3();
-  sendStepEvent("2");
-}
-
-void Level16::Step3Done() {
-  if (!retire(3)) return;
-  StartStep4();
-  sendStepEvent("3");
-}
-
 void Level16::Step4Done() {
-  if (!retire(4)) return;
-  kit::setActive(ShowerSoap, false);
-  kit::setActive(WashDust, false);
-  kit::setActive(ShowerSoapRemoveable, true);
-  kit::setActive(WashDustRemoveable, true);
-  if (SpriteRenderer* lower = ShowerSoapLower.get()) {
-    lower->gameObject().setActive(true);
-    Tweens::kill(lower);
-    Tweens::fade(lower, 0, kSoapLowerHide);
-    Tweens::fade(lower, 1, kSoapLowerShow).setDelay(kSoapLowerDelay);
-  }
-  StartStep5();
-  sendStepEvent("4");
-}
-
-void Level16::Step5Done() {
-  if (!retire(5)) return;
-  kit::scratch::fadeCard(PaintManagerStep5_A, 0, kCardFadeTime);
-  kit::scratch::fadeCard(PaintManagerStep5_B, 0, kCardFadeTime);
-  StartStep6();
-  sendStepEvent("5");
-}
-
-void Level16::Step6Done() {
-  if (!retire(6)) return;
-  kit::scratch::fadeCard(PaintManagerStep6, 0, kCardFadeTime);
-  StartStep7();
-  setHint(1);
-  sendStepEvent("6");
+  // The soap foam gives way to its rinsable copy, and the soap's lower part fades back in.
+  chain_.done(4, [this] {
+    kit::setActive(ShowerSoap, false);
+    kit::setActive(WashDust, false);
+    kit::setActive(ShowerSoapRemoveable, true);
+    kit::setActive(WashDustRemoveable, true);
+    if (SpriteRenderer* lower = ShowerSoapLower.get()) {
+      lower->gameObject().setActive(true);
+      Tweens::kill(lower);
+      Tweens::fade(lower, 0, kSoapLowerHide);
+      Tweens::fade(lower, 1, kSoapLowerShow).setDelay(kSoapLowerDelay);
+    }
+  });
 }
 
 void Level16::StartStep7() {
@@ -351,25 +280,15 @@ void Level16::Step7Done() {
 }
 
 void Level16::Step7DoneCompleteCall() {
-  if (step7Done_) return;
-  step7Done_ = true;
-  if (Lvl16PickKey* d = ToolStep7Detector.get()) d->canPick = false;
-  if (BasicDrag* puller = ToolStep7.get()) {
-    kit::lockDrag(*puller);
-    Transform* t = &puller->transform();
-    Vec3 p = t->localPosition();
-    Tweens::localJump(t, {10, p.y, p.z}, 1, 1, 0.5f).setDelay(0.2f);
-  }
-  StartStep8();
-  setHint(2);
-  sendStepEvent("7");
-}
-
-void Level16::Step8Done() {
-  if (!retire(8)) return;
-  kit::scratch::fadeCard(PaintManagerStep8, 0, kCardFadeTime);
-  StartStep9();
-  sendStepEvent("8");
+  chain_.done(7, [this] {
+    if (Lvl16PickKey* d = ToolStep7Detector.get()) d->canPick = false;
+    if (BasicDrag* puller = ToolStep7.get()) {
+      kit::lockDrag(*puller);
+      Transform* t = &puller->transform();
+      Vec3 p = t->localPosition();
+      Tweens::localJump(t, {10, p.y, p.z}, 1, 1, 0.5f).setDelay(0.2f);
+    }
+  });
 }
 
 void Level16::StartStep9() {
@@ -381,11 +300,10 @@ void Level16::StartStep9() {
 }
 
 void Level16::Step9Done() {
-  if (step9Done_) return;
-  step9Done_ = true;
-  finishLevel(kFinishDelay);
-  StepDone_Heart();
-  sendStepEvent("9");
+  chain_.done(9, [this] {
+    finishLevel(kFinishDelay);
+    StepDone_Heart();
+  });
 }
 
 void Level16::StepDone_Heart() {

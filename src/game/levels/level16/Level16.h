@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "game/levels/kit/LevelBase.h"
 #include "game/levels/kit/ScratchStep.h"
+#include "game/levels/kit/StepChain.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -56,23 +57,23 @@ class Level16 : public LevelBase {
   void start() override;
   void onDestroy() override;
 
-  void StartStep1();
-  void StartStep2();
-  void StartStep3();
-  void StartStep4();
-  void StartStep5();
-  void StartStep6();
+  void StartStep1() { chain_.start(1); }
+  void StartStep2() { chain_.start(2); }
+  void StartStep3() { chain_.start(3); }
+  void StartStep4() { chain_.start(4); }
+  void StartStep5() { chain_.start(5); }
+  void StartStep6() { chain_.start(6); }
   void StartStep7();
-  void StartStep8();
+  void StartStep8() { chain_.start(8); }
   void StartStep9();
   // Bound in the template to the rub tools' OnScratchComplete; each runs once.
-  void Step1Done();
-  void Step2Done();
-  void Step3Done();
+  void Step1Done() { chain_.done(1); }
+  void Step2Done() { chain_.done(2); }
+  void Step3Done() { chain_.done(3); }
   void Step4Done();
-  void Step5Done();
-  void Step6Done();
-  void Step8Done();
+  void Step5Done() { chain_.done(5); }
+  void Step6Done() { chain_.done(6); }
+  void Step8Done() { chain_.done(8); }
   // The puller pulled a key off the board.
   void KeyRemovedStep7();
   void Step7Done();
@@ -92,9 +93,8 @@ class Level16 : public LevelBase {
  private:
   engine::Routine startSequence();
   void buildSteps();
-  // The step's tool retired; false when it already ran.
-  bool retire(int step);
   kit::scratch::RubSteps steps_;
+  kit::StepChain chain_{*this, steps_};
   bool step7Done_ = false, step9Done_ = false;
 };
 

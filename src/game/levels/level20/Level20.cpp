@@ -102,49 +102,25 @@ void Level20::fields(Fields& f) {
 // filler tool carried by its bucket, and every picture the steps show and hide.
 void Level20::validate(std::vector<std::string>& problems) const {
   Super::validate(problems);
-  using kit::scratch::checkTool;
-  checkTool(problems, this,
-            {"ToolStep1",
-             ToolStep1.get(),
-             "Step1Done",
-             {{"PaintManagerStep1", PaintManagerStep1.get()}}});
-  checkTool(problems, this,
-            {"ToolStep3",
-             ToolStep3.get(),
-             "Step3Done",
-             {{"PaintManagerStep3", PaintManagerStep3.get()}}});
-  checkTool(problems, this,
-            {"ToolStep4",
-             ToolStep4.get(),
-             "Step4Done",
-             {{"PaintManagerStep4", PaintManagerStep4.get()}}});
-  checkTool(problems, this,
-            {"ToolStep5",
-             ToolStep5.get(),
-             "Step5Done",
-             {{"PaintManagerStep5_A", PaintManagerStep5_A.get()},
-              {"PaintManagerStep5_B", PaintManagerStep5_B.get()}}});
-  checkTool(problems, this,
-            {"ToolStep6",
-             ToolStep6.get(),
-             "Step6Done",
-             {{"PaintManagerStep6", PaintManagerStep6.get()}}});
-  checkTool(problems, this,
-            {"ToolStep7",
-             ToolStep7.get(),
-             "Step7Done",
-             {{"PaintManagerStep7_A", PaintManagerStep7_A.get()},
-              {"PaintManagerStep7_B", PaintManagerStep7_B.get()}}});
-  checkTool(problems, this,
-            {"ToolStep8",
-             ToolStep8.get(),
-             "Step8Done",
-             {{"PaintManagerStep8", PaintManagerStep8.get()}}});
-  checkTool(problems, this,
-            {"ToolStep9",
-             ToolStep9.get(),
-             "Step9Done",
-             {{"PaintManagerStep9", PaintManagerStep9.get()}}});
+  const kit::scratch::ToolCheck tools[] = {
+      {"ToolStep1", ToolStep1.get(), "Step1Done", {{"PaintManagerStep1", PaintManagerStep1.get()}}},
+      {"ToolStep3", ToolStep3.get(), "Step3Done", {{"PaintManagerStep3", PaintManagerStep3.get()}}},
+      {"ToolStep4", ToolStep4.get(), "Step4Done", {{"PaintManagerStep4", PaintManagerStep4.get()}}},
+      {"ToolStep5",
+       ToolStep5.get(),
+       "Step5Done",
+       {{"PaintManagerStep5_A", PaintManagerStep5_A.get()},
+        {"PaintManagerStep5_B", PaintManagerStep5_B.get()}}},
+      {"ToolStep6", ToolStep6.get(), "Step6Done", {{"PaintManagerStep6", PaintManagerStep6.get()}}},
+      {"ToolStep7",
+       ToolStep7.get(),
+       "Step7Done",
+       {{"PaintManagerStep7_A", PaintManagerStep7_A.get()},
+        {"PaintManagerStep7_B", PaintManagerStep7_B.get()}}},
+      {"ToolStep8", ToolStep8.get(), "Step8Done", {{"PaintManagerStep8", PaintManagerStep8.get()}}},
+      {"ToolStep9", ToolStep9.get(), "Step9Done", {{"PaintManagerStep9", PaintManagerStep9.get()}}},
+  };
+  for (const auto& t : tools) kit::scratch::checkTool(problems, this, t);
 
   if (trashTotal < 1 || size_t(trashTotal) > AllFruits.size())
     problems.push_back("trashTotal " + std::to_string(trashTotal) + " cannot be reached with " +
@@ -249,6 +225,20 @@ void Level20::buildSteps() {
   back.heart = heart2;
 
   steps_.steps = {dust, soap, grated, rinse, fill, smooth, dull, back};
+
+  using Link = kit::StepChain::Link;
+  const float next = kNextStepDelay;
+  chain_.links = {
+      Link(1).rub(rowOf(1)).flag(isStep1Done).then("StartStep2", next),
+      Link(2).then("StartStep3", kAfterBinDelay),
+      Link(3).rub(rowOf(3)).flag(isStep3Done).then("StartStep4", next),
+      Link(4).rub(rowOf(4)).flag(isStep4Done).then("StartStep5", next).hintAtEnd(1),
+      Link(5).rub(rowOf(5)).flag(isStep5Done).then("StartStep6", next).fades(kCardFadeTime),
+      Link(6).rub(rowOf(6)).flag(isStep6Done).then("StartStep7", next),
+      Link(7).rub(rowOf(7)).flag(isStep7Done).then("StartStep8", next),
+      Link(8).rub(rowOf(8)).flag(isStep8Done).then("StartStep9", next).hintAtEnd(2),
+      Link(9).rub(rowOf(9)).flag(isStep9Done),
+  };
 }
 
 void Level20::start() {
@@ -276,13 +266,9 @@ void Level20::startRubStep(int step) {
   const RubStep& r = steps_.steps[row];
   // A paint-on layer of steps 3, 4 and 6 starts hidden again.
   if (step == 3 || step == 4 || step == 6) kit::scratch::prepareAll({r}, false);
-  steps_.start(row);
-  if (step == 3 || step == 4 || step == 6 || step == 7)
+  chain_.start(step);
+  if (soundsWhileUsed(step))
     if (PaintDragNew* t = r.tool.get()) t->canStartAudio = true;
-}
-
-void Level20::StartStep1() {
-  startRubStep(1);
 }
 
 void Level20::StartStep2() {
@@ -294,18 +280,6 @@ void Level20::StartStep2() {
     if (BasicDrag* drag = d.get()) drag->canDrag = true;
 }
 
-void Level20::StartStep3() {
-  startRubStep(3);
-}
-
-void Level20::StartStep4() {
-  startRubStep(4);
-}
-
-void Level20::StartStep5() {
-  startRubStep(5);
-}
-
 void Level20::StartStep6() {
   startRubStep(6);
   if (Transform* b = Bucket.get()) {
@@ -314,36 +288,16 @@ void Level20::StartStep6() {
   }
 }
 
-void Level20::StartStep7() {
-  startRubStep(7);
-}
-
-void Level20::StartStep8() {
-  startRubStep(8);
-}
-
-void Level20::StartStep9() {
-  startRubStep(9);
-}
-
-bool Level20::retire(bool& latch, int step) {
-  if (latch) return false;
-  latch = true;
-  steps_.done(rowOf(step));
-  if (step >= 3 && step <= 7 && step != 5)
-    if (PaintDragNew* t = steps_.steps[rowOf(step)].tool.get()) t->canStartAudio = false;
-  return true;
-}
-
-void Level20::fadeCardOf(const Ref<RubsheetManager>& m, float delay) const {
-  kit::scratch::fadeCard(m, 0, kCardFadeTime, delay);
+bool Level20::endRubStep(int step, const std::function<void()>& own) {
+  return chain_.done(step, [&] {
+    if (soundsWhileUsed(step))
+      if (PaintDragNew* t = steps_.steps[rowOf(step)].tool.get()) t->canStartAudio = false;
+    if (own) own();
+  });
 }
 
 void Level20::Step1Done() {
-  if (!retire(isStep1Done, 1)) return;
-  Log::info("Step 1 Done");
-  invoke("StartStep2", kNextStepDelay);
-  sendStepEvent("1");
+  endRubStep(1, [] { Log::info("Step 1 Done"); });
 }
 
 void Level20::TrashThrown() {
@@ -351,72 +305,41 @@ void Level20::TrashThrown() {
 }
 
 void Level20::Step2Done() {
-  if (GameObject* bin = Dustbin.get()) {
-    Tweens::kill(&bin->transform());
-    Tweens::localMoveX(&bin->transform(), kBinOutX, kBinTime)
-        .setDelay(kBinOutDelay)
-        .setEase(Ease::InBack);
-  }
-  kit::popHeart(Heart);
-  StepCompletionSFX();
-  invoke("StartStep3", kAfterBinDelay);
-  sendStepEvent("2");
-}
-
-void Level20::Step3Done() {
-  if (!retire(isStep3Done, 3)) return;
-  invoke("StartStep4", kNextStepDelay);
-  sendStepEvent("3");
-}
-
-void Level20::Step4Done() {
-  if (!retire(isStep4Done, 4)) return;
-  setHint(1);
-  invoke("StartStep5", kNextStepDelay);
-  sendStepEvent("4");
-}
-
-void Level20::Step5Done() {
-  if (isStep5Done) return;
-  fadeCardOf(PaintManagerStep5_A, 0);
-  fadeCardOf(PaintManagerStep5_B, 0);
-  retire(isStep5Done, 5);
-  invoke("StartStep6", kNextStepDelay);
-  sendStepEvent("5");
+  chain_.done(2, [this] {
+    if (GameObject* bin = Dustbin.get()) {
+      Tweens::kill(&bin->transform());
+      Tweens::localMoveX(&bin->transform(), kBinOutX, kBinTime)
+          .setDelay(kBinOutDelay)
+          .setEase(Ease::InBack);
+    }
+    kit::popHeart(Heart);
+    StepCompletionSFX();
+  });
 }
 
 void Level20::Step6Done() {
-  if (!retire(isStep6Done, 6)) return;
-  if (Transform* b = Bucket.get()) {
-    Tweens::kill(b);
-    Tweens::localMove(b, {kBucketOutX, kRest.y, 0}, kSlideTime)
-        .setDelay(0.5f)
-        .setEase(Ease::InBack);
-  }
-  kit::setActive(Crackbg, false);
-  invoke("StartStep7", kNextStepDelay);
-  sendStepEvent("6");
+  // The bucket leaves with the filler; the crack's background goes.
+  endRubStep(6, [this] {
+    if (Transform* b = Bucket.get()) {
+      Tweens::kill(b);
+      Tweens::localMove(b, {kBucketOutX, kRest.y, 0}, kSlideTime)
+          .setDelay(0.5f)
+          .setEase(Ease::InBack);
+    }
+    kit::setActive(Crackbg, false);
+  });
 }
 
 void Level20::Step7Done() {
-  if (!retire(isStep7Done, 7)) return;
-  fadeCardOf(PaintManagerStep7_A, 1.0f);
-  fadeCardOf(PaintManagerStep7_B, 0);
-  invoke("StartStep8", kNextStepDelay);
-  sendStepEvent("7");
-}
-
-void Level20::Step8Done() {
-  if (!retire(isStep8Done, 8)) return;
-  setHint(2);
-  invoke("StartStep9", kNextStepDelay);
-  sendStepEvent("8");
+  // The smoothed filler's picture fades a second after the rest.
+  endRubStep(7, [this] {
+    kit::scratch::fadeCard(PaintManagerStep7_A, 0, kCardFadeTime, 1.0f);
+    kit::scratch::fadeCard(PaintManagerStep7_B, 0, kCardFadeTime);
+  });
 }
 
 void Level20::Step9Done() {
-  if (!retire(isStep9Done, 9)) return;
-  finishLevel(kFinishDelay);
-  sendStepEvent("9");
+  endRubStep(9, [this] { finishLevel(kFinishDelay); });
 }
 
 void Level20::StepDone_Heart() {

@@ -2,6 +2,7 @@
 // Level 20, sofa: nine steps clean and mend a sofa. Dust rubbed off, six pieces of rubbish
 // thrown into a bin, soap and grated soap painted on a stain, the foam rinsed off, a crack
 // filled from a bucket and smoothed, the dull cover polished and the back dusted.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "game/levels/kit/LevelBase.h"
 #include "game/levels/kit/ScratchStep.h"
+#include "game/levels/kit/StepChain.h"
 
 namespace spruce {
 
@@ -73,24 +75,24 @@ class Level20 : public LevelBase {
   void start() override;
   void onDestroy() override;
 
-  void StartStep1();
+  void StartStep1() { startRubStep(1); }
   void StartStep2();
-  void StartStep3();
-  void StartStep4();
-  void StartStep5();
+  void StartStep3() { startRubStep(3); }
+  void StartStep4() { startRubStep(4); }
+  void StartStep5() { startRubStep(5); }
   void StartStep6();
-  void StartStep7();
-  void StartStep8();
-  void StartStep9();
+  void StartStep7() { startRubStep(7); }
+  void StartStep8() { startRubStep(8); }
+  void StartStep9() { startRubStep(9); }
   // Bound in the template to the rub tools' OnScratchComplete; each runs once.
   void Step1Done();
   void Step2Done();
-  void Step3Done();
-  void Step4Done();
-  void Step5Done();
+  void Step3Done() { endRubStep(3); }
+  void Step4Done() { endRubStep(4); }
+  void Step5Done() { endRubStep(5); }
   void Step6Done();
   void Step7Done();
-  void Step8Done();
+  void Step8Done() { endRubStep(8); }
   void Step9Done();
   // A piece of rubbish went into the bin.
   void TrashThrown();
@@ -107,10 +109,12 @@ class Level20 : public LevelBase {
   engine::Routine startSequence();
   void buildSteps();
   void startRubStep(int step);
-  // The step's latch set and its tool retired; false when it already ran.
-  bool retire(bool& latch, int step);
-  void fadeCardOf(const engine::Ref<RubsheetManager>& m, float delay) const;
+  // The chain's end of a rub step, with the level's own work; the tool's sound stops with it.
+  bool endRubStep(int step, const std::function<void()>& own = {});
+  // The tools of steps 3, 4, 6 and 7 sound while they are used.
+  static bool soundsWhileUsed(int step) { return step == 3 || step == 4 || step == 6 || step == 7; }
   kit::scratch::RubSteps steps_;
+  kit::StepChain chain_{*this, steps_};
 };
 
 }  // namespace spruce

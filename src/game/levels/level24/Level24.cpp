@@ -94,49 +94,25 @@ void Level24::fields(Fields& f) {
 // fade.
 void Level24::validate(std::vector<std::string>& problems) const {
   Super::validate(problems);
-  using kit::scratch::checkTool;
-  checkTool(problems, this,
-            {"ToolStep1",
-             ToolStep1.get(),
-             "Step1Done",
-             {{"PaintManagerStep1", PaintManagerStep1.get()}}});
-  checkTool(problems, this,
-            {"ToolStep2",
-             ToolStep2.get(),
-             "Step2Done",
-             {{"PaintManagerStep2", PaintManagerStep2.get()}}});
-  checkTool(problems, this,
-            {"ToolStep3",
-             ToolStep3.get(),
-             "Step3Done",
-             {{"PaintManagerStep3_A", PaintManagerStep3_A.get()},
-              {"PaintManagerStep3_B", PaintManagerStep3_B.get()}}});
-  checkTool(problems, this,
-            {"ToolStep4",
-             ToolStep4.get(),
-             "Step4Done",
-             {{"PaintManagerStep4", PaintManagerStep4.get()}}});
-  checkTool(problems, this,
-            {"ToolStep5",
-             ToolStep5.get(),
-             "Step5Done",
-             {{"PaintManagerStep5", PaintManagerStep5.get()}}});
-  checkTool(problems, this,
-            {"ToolStep6",
-             ToolStep6.get(),
-             "Step6Done",
-             {{"PaintManagerStep6", PaintManagerStep6.get()}}});
-  checkTool(problems, this,
-            {"ToolStep7",
-             ToolStep7.get(),
-             "Step7Done",
-             {{"PaintManagerStep7", PaintManagerStep7.get()}}});
-  checkTool(problems, this,
-            {"ToolStep8",
-             ToolStep8.get(),
-             "Step8Done",
-             {{"PaintManagerStep8_A", PaintManagerStep8_A.get()},
-              {"PaintManagerStep8_B", PaintManagerStep8_B.get()}}});
+  const kit::scratch::ToolCheck tools[] = {
+      {"ToolStep1", ToolStep1.get(), "Step1Done", {{"PaintManagerStep1", PaintManagerStep1.get()}}},
+      {"ToolStep2", ToolStep2.get(), "Step2Done", {{"PaintManagerStep2", PaintManagerStep2.get()}}},
+      {"ToolStep3",
+       ToolStep3.get(),
+       "Step3Done",
+       {{"PaintManagerStep3_A", PaintManagerStep3_A.get()},
+        {"PaintManagerStep3_B", PaintManagerStep3_B.get()}}},
+      {"ToolStep4", ToolStep4.get(), "Step4Done", {{"PaintManagerStep4", PaintManagerStep4.get()}}},
+      {"ToolStep5", ToolStep5.get(), "Step5Done", {{"PaintManagerStep5", PaintManagerStep5.get()}}},
+      {"ToolStep6", ToolStep6.get(), "Step6Done", {{"PaintManagerStep6", PaintManagerStep6.get()}}},
+      {"ToolStep7", ToolStep7.get(), "Step7Done", {{"PaintManagerStep7", PaintManagerStep7.get()}}},
+      {"ToolStep8",
+       ToolStep8.get(),
+       "Step8Done",
+       {{"PaintManagerStep8_A", PaintManagerStep8_A.get()},
+        {"PaintManagerStep8_B", PaintManagerStep8_B.get()}}},
+  };
+  for (const auto& t : tools) kit::scratch::checkTool(problems, this, t);
   if (!CreamBrushHolder)
     problems.push_back("CreamBrushHolder is not set");
   else if (ToolStep5 &&
@@ -228,6 +204,20 @@ void Level24::buildSteps() {
   wipe.showAtStart = {CreamSpreadStep8};
 
   steps_.steps = {spray, brush, wash, bud, cream, spread, polish, wipe};
+
+  // Step n is row n - 1; from step 2 on the hint is n - 1.
+  using Link = kit::StepChain::Link;
+  const float fade = kCardFadeTime;
+  chain_.links = {
+      Link(1).rub(0).flag(isStep1Done).then("StartStep2", 0.5f),
+      Link(2).rub(1).flag(isStep2Done).then("StartStep3", 0.5f).hint(1),
+      Link(3).rub(2).flag(isStep3Done).then("StartStep4", 0.5f).hint(2).fades(fade),
+      Link(4).rub(3).flag(isStep4Done).then("StartStep5", 0.5f).hint(3).fades(fade),
+      Link(5).rub(4).flag(isStep5Done).then("StartStep6", 0.7f).hint(4),
+      Link(6).rub(5).flag(isStep6Done).then("StartStep7", 0.5f).hint(5),
+      Link(7).rub(6).flag(isStep7Done).then("StartStep8", 0.5f).hint(6).fades(fade),
+      Link(8).rub(7).flag(isStep8Done).hint(7).fades(fade),
+  };
 }
 
 void Level24::start() {
@@ -259,26 +249,13 @@ void fadeOut(const Ref<SpriteRenderer>& r) {
 }
 }  // namespace
 
-void Level24::startStep(int step) {
-  if (step > 1) setHint(step - 1);
-  steps_.start(size_t(step - 1));
-}
-
-void Level24::StartStep1() {
-  startStep(1);
-}
-
-void Level24::StartStep2() {
-  startStep(2);
-}
-
 void Level24::StartStep3() {
-  startStep(3);
+  chain_.start(3);
   fadeOut(DirtyLayerStep3);
 }
 
 void Level24::StartStep4() {
-  startStep(4);
+  chain_.start(4);
   CottonCo = startRoutine(cottonBud());
 }
 
@@ -292,105 +269,59 @@ Routine Level24::cottonBud() {
 }
 
 void Level24::StartStep5() {
-  startStep(5);
+  chain_.start(5);
   if (Transform* h = CreamBrushHolder.get()) {
     Tweens::kill(h);
     Tweens::localMove(h, {0, -4.2f, 0}, kSlideTime).setEase(Ease::OutBack);
   }
 }
 
-void Level24::StartStep6() {
-  startStep(6);
-}
-
-void Level24::StartStep7() {
-  startStep(7);
-}
-
 void Level24::StartStep8() {
-  startStep(8);
+  chain_.start(8);
   fadeOut(BlueSpotsStep8);
 }
 
-bool Level24::retire(bool& latch, int step) {
-  if (latch) return false;
-  latch = true;
-  const RubStep& r = steps_.steps[size_t(step - 1)];
-  steps_.done(size_t(step - 1));
-  if (PaintDragNew* tool = r.tool.get())
-    for (Lvl24HeldTool* h : tool->gameObject().getComponents<Lvl24HeldTool>()) h->StopHeld();
-  return true;
-}
-
-void Level24::endStep(int step, const char* next, float delay) {
-  for (const StepSurface& s : steps_.steps[size_t(step - 1)].surfaces)
-    kit::scratch::setInput(s.surface, SurfaceInput::OffAndScratchingOff);
-  if (next)
-    invoke(next, delay);
-  else
-    finishLevel(delay, false);  // the game manager's Complete sets the complete and paused flags
-  sendStepEvent(std::to_string(step));
-}
-
-void Level24::Step1Done() {
-  if (!retire(isStep1Done, 1)) return;
-  endStep(1, "StartStep2", 0.5f);
-}
-
-void Level24::Step2Done() {
-  if (!retire(isStep2Done, 2)) return;
-  endStep(2, "StartStep3", 0.5f);
-}
-
-void Level24::Step3Done() {
-  if (!retire(isStep3Done, 3)) return;
-  kit::scratch::fadeCard(PaintManagerStep3_A, 0, kCardFadeTime);
-  kit::scratch::fadeCard(PaintManagerStep3_B, 0, kCardFadeTime);
-  endStep(3, "StartStep4", 0.5f);
+bool Level24::endStep(int step, const std::function<void()>& own) {
+  return chain_.done(step, [&] {
+    if (PaintDragNew* tool = steps_.steps[size_t(step - 1)].tool.get())
+      for (Lvl24HeldTool* h : tool->gameObject().getComponents<Lvl24HeldTool>()) h->StopHeld();
+    if (own) own();
+  });
 }
 
 void Level24::Step4Done() {
-  if (!retire(isStep4Done, 4)) return;
-  kit::scratch::fadeCard(PaintManagerStep4, 0, kCardFadeTime);
-  endStep(4, "StartStep5", 0.5f);
-  if (CottonCo) {
+  // The bud's tip stops following the spots and shows all its dirt.
+  endStep(4, [this] {
+    if (!CottonCo) return;
     stopRoutine(CottonCo);
     if (SpriteRenderer* tip = CottonBudDark.get()) {
       Tweens::kill(tip);
       Tweens::fade(tip, 1, kBudFadeTime);
     }
-  }
+  });
 }
 
 void Level24::Step5Done() {
-  if (!retire(isStep5Done, 5)) return;
-  if (Transform* h = CreamBrushHolder.get()) {
-    Tweens::kill(h);
-    Tweens::localMove(h, {kAsideX, -4.2f, 0}, kSlideTime).setDelay(0.7f).setEase(Ease::InBack);
-  }
-  endStep(5, "StartStep6", 0.7f);
+  endStep(5, [this] {
+    if (Transform* h = CreamBrushHolder.get()) {
+      Tweens::kill(h);
+      Tweens::localMove(h, {kAsideX, -4.2f, 0}, kSlideTime).setDelay(0.7f).setEase(Ease::InBack);
+    }
+  });
 }
 
 void Level24::Step6Done() {
-  if (!retire(isStep6Done, 6)) return;
-  if (PaintDragNew* tool = ToolStep6.get())
-    Tweens::localMove(&tool->transform(), {kAsideX, -4.2f, 0}, kSlideTime)
-        .setDelay(0.5f)
-        .setEase(Ease::InBack);
-  endStep(6, "StartStep7", 0.5f);
-}
-
-void Level24::Step7Done() {
-  if (!retire(isStep7Done, 7)) return;
-  kit::scratch::fadeCard(PaintManagerStep7, 0, kCardFadeTime);
-  endStep(7, "StartStep8", 0.5f);
+  endStep(6, [this] {
+    if (PaintDragNew* tool = ToolStep6.get())
+      Tweens::localMove(&tool->transform(), {kAsideX, -4.2f, 0}, kSlideTime)
+          .setDelay(0.5f)
+          .setEase(Ease::InBack);
+  });
 }
 
 void Level24::Step8Done() {
-  if (!retire(isStep8Done, 8)) return;
-  kit::scratch::fadeCard(PaintManagerStep8_A, 0, kCardFadeTime);
-  kit::scratch::fadeCard(PaintManagerStep8_B, 0, kCardFadeTime);
-  endStep(8, nullptr, kFinishDelay);
+  // The game manager's Complete sets the complete and paused flags.
+  endStep(8, [this] { finishLevel(kFinishDelay, false); });
 }
 
 void Level24::HeartCompletion() {

@@ -2,6 +2,7 @@
 // Level 24, purse: eight rub steps clean and care for a leather purse. Soap sprayed and brushed
 // on, both washed off, dark spots taken off with a cotton bud whose tip darkens as they come
 // off, cream dabbed on and spread, more dark spots polished off, and the last two layers wiped.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "game/levels/kit/LevelBase.h"
 #include "game/levels/kit/ScratchStep.h"
+#include "game/levels/kit/StepChain.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -74,22 +76,22 @@ class Level24 : public LevelBase {
   void start() override;
   void onDestroy() override;
 
-  void StartStep1();
-  void StartStep2();
+  void StartStep1() { chain_.start(1); }
+  void StartStep2() { chain_.start(2); }
   void StartStep3();
   void StartStep4();
   void StartStep5();
-  void StartStep6();
-  void StartStep7();
+  void StartStep6() { chain_.start(6); }
+  void StartStep7() { chain_.start(7); }
   void StartStep8();
   // Bound in the template to the tools' OnScratchComplete; each runs once.
-  void Step1Done();
-  void Step2Done();
-  void Step3Done();
+  void Step1Done() { endStep(1); }
+  void Step2Done() { endStep(2); }
+  void Step3Done() { endStep(3); }
   void Step4Done();
   void Step5Done();
   void Step6Done();
-  void Step7Done();
+  void Step7Done() { endStep(7); }
   void Step8Done();
   void HeartCompletion();
 
@@ -101,12 +103,11 @@ class Level24 : public LevelBase {
   // Every 0.1 s the bud's dirty tip shows the step 4 surface's measured share.
   engine::Routine cottonBud();
   void buildSteps();
-  void startStep(int step);
-  // The latch set, the tool retired, what it showed while held stopped; false when it ran.
-  bool retire(bool& latch, int step);
-  // The release handler's work, the next start after `delay`, the step event.
-  void endStep(int step, const char* next, float delay);
+  // The chain's end of a step, with the level's own work; what the tool showed while held
+  // stops with it.
+  bool endStep(int step, const std::function<void()>& own = {});
   kit::scratch::RubSteps steps_;
+  kit::StepChain chain_{*this, steps_};
   engine::Wait tempWait{0.1};
 };
 

@@ -277,6 +277,18 @@ std::vector<RubStep> Level25::stepTable() const {
 
 void Level25::start() {
   steps_.steps = stepTable();
+  // Steps 1 and 2 peel the sheets, 6 lays the protector, 8 is the tap; the rest are rub rows.
+  using Link = kit::StepChain::Link;
+  chain_.links = {
+      Link(1).flag(isStep1Done).then("StartStep2", kNextStep),
+      Link(2).flag(isStep2Done).then("StartStep3", kNextStep),
+      Link(3).rub(0).flag(isStep3Done).then("StartStep4", kNextStep),
+      Link(4).rub(1).flag(isStep4Done).then("StartStep5", kNextStep),
+      Link(5).rub(2).flag(isStep5Done).then("StartStep6", kNextStep),
+      Link(6).flag(isStep6Done).then("StartStep7", kNextStep),
+      Link(7).rub(3).flag(isStep7Done).then("StartStep8", kStep8Delay).hint(1),
+      Link(8).flag(isStep8Done),
+  };
   startRoutine(startSequence());
 }
 
@@ -300,18 +312,6 @@ void Level25::StartStep2() {
   kit::setActive(ScreenFlip2, true);
 }
 
-void Level25::StartStep3() {
-  steps_.start(0);
-}
-
-void Level25::StartStep4() {
-  steps_.start(1);
-}
-
-void Level25::StartStep5() {
-  steps_.start(2);
-}
-
 void Level25::StartStep6() {
   if (CameraZooming* z = CameraZooming::instance.get()) z->ZoomTo(kZoomInAt, kZoomInSize);
   if (Transform* h = ProtectorHolder.get()) {
@@ -323,85 +323,55 @@ void Level25::StartStep6() {
   kit::setActive(ProtectorTarget, true);
 }
 
-void Level25::StartStep7() {
-  setHint(1);
-  steps_.start(3);
-}
-
 void Level25::StartStep8() {
   kit::setActive(TapToTurnOnScreen, true);
 }
 
 void Level25::Step1Done() {
-  if (isStep1Done) return;
-  isStep1Done = true;
-  kit::setActive(ScreenFlip1, false);
-  invoke("StartStep2", kNextStep);
-  sendStepEvent("1");
-  playClip(1, 0);
+  chain_.done(1, [this] {
+    kit::setActive(ScreenFlip1, false);
+    playClip(1, 0);
+  });
 }
 
 void Level25::Step2Done() {
-  if (isStep2Done) return;
-  isStep2Done = true;
-  kit::setActive(ScreenFlip2, false);
-  invoke("StartStep3", kNextStep);
-  sendStepEvent("2");
-  playClip(2, 0);
-}
-
-void Level25::Step3Done() {
-  if (!steps_.done(0, isStep3Done)) return;
-  invoke("StartStep4", kNextStep);
-  sendStepEvent("3");
-}
-
-void Level25::Step4Done() {
-  if (!steps_.done(1, isStep4Done)) return;
-  invoke("StartStep5", kNextStep);
-  sendStepEvent("4");
-}
-
-void Level25::Step5Done() {
-  if (!steps_.done(2, isStep5Done)) return;
-  invoke("StartStep6", kNextStep);
-  sendStepEvent("5");
+  chain_.done(2, [this] {
+    kit::setActive(ScreenFlip2, false);
+    playClip(2, 0);
+  });
 }
 
 void Level25::Step6Done() {
-  if (isStep6Done) return;
-  isStep6Done = true;
-  if (BasicDrag* d = ToolStep6.get()) lockAndHide(*d);
-  if (Transform* h = ProtectorHolder.get()) {
-    Tweens::kill(h);
-    Tweens::localMove(h, kProtectorAway, kHolderTime).setDelay(kHolderTime);
-  }
-  for (const Ref<SpriteRenderer>* r : {&ProtectorStep6, &BubblesStep6})
-    if (SpriteRenderer* sr = r->get()) {
-      sr->gameObject().setActive(true);
-      Tweens::kill(sr);
-      Tweens::fade(sr, 1, kLaidFadeTime);
+  // The protector is laid: its holder leaves, the laid sheet and its bubbles fade in.
+  chain_.done(6, [this] {
+    if (BasicDrag* d = ToolStep6.get()) lockAndHide(*d);
+    if (Transform* h = ProtectorHolder.get()) {
+      Tweens::kill(h);
+      Tweens::localMove(h, kProtectorAway, kHolderTime).setDelay(kHolderTime);
     }
-  kit::setActive(ProtectorTarget, false);
-  invoke("StartStep7", kNextStep);
-  sendStepEvent("6");
+    for (const Ref<SpriteRenderer>* r : {&ProtectorStep6, &BubblesStep6})
+      if (SpriteRenderer* sr = r->get()) {
+        sr->gameObject().setActive(true);
+        Tweens::kill(sr);
+        Tweens::fade(sr, 1, kLaidFadeTime);
+      }
+    kit::setActive(ProtectorTarget, false);
+  });
 }
 
 void Level25::Step7Done() {
-  if (!steps_.done(3, isStep7Done)) return;
-  if (CameraZooming* z = CameraZooming::instance.get()) z->ZoomTo(kZoomOutAt, kZoomOutSize);
-  invoke("StartStep8", kStep8Delay);
-  sendStepEvent("7");
+  chain_.done(7, [] {
+    if (CameraZooming* z = CameraZooming::instance.get()) z->ZoomTo(kZoomOutAt, kZoomOutSize);
+  });
 }
 
 void Level25::Step8Done() {
-  if (isStep8Done) return;
-  isStep8Done = true;
-  kit::setActive(TapToTurnOnScreen, false);
-  if (ProtectorStep6) ProtectorStep6->gameObject().setActive(false);
-  kit::setActive(PerfectCleanScreen, true);
-  finishLevel(kNextStep, false);
-  sendStepEvent("8");
+  chain_.done(8, [this] {
+    kit::setActive(TapToTurnOnScreen, false);
+    if (ProtectorStep6) ProtectorStep6->gameObject().setActive(false);
+    kit::setActive(PerfectCleanScreen, true);
+    finishLevel(kNextStep, false);
+  });
 }
 
 void Level25::HeartCompletion() {

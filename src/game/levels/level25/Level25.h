@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "game/levels/kit/LevelBase.h"
 #include "game/levels/kit/ScratchStep.h"
+#include "game/levels/kit/StepChain.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -69,19 +70,19 @@ class Level25 : public LevelBase {
 
   void StartStep1();
   void StartStep2();
-  void StartStep3();
-  void StartStep4();
-  void StartStep5();
+  void StartStep3() { chain_.start(3); }
+  void StartStep4() { chain_.start(4); }
+  void StartStep5() { chain_.start(5); }
   void StartStep6();
-  void StartStep7();
+  void StartStep7() { chain_.start(7); }
   void StartStep8();
   // Steps 1 and 2 are bound to the sheets' flip events, 3, 4, 5 and 7 to the tools'
   // OnScratchComplete; 6 is called by the protector, 8 by the tap on the phone.
   void Step1Done();
   void Step2Done();
-  void Step3Done();
-  void Step4Done();
-  void Step5Done();
+  void Step3Done() { chain_.done(3); }
+  void Step4Done() { chain_.done(4); }
+  void Step5Done() { chain_.done(5); }
   void Step6Done();
   void Step7Done();
   void Step8Done();
@@ -96,6 +97,7 @@ class Level25 : public LevelBase {
   engine::Routine startSequence();
   std::vector<kit::scratch::RubStep> stepTable() const;
   kit::scratch::RubSteps steps_;
+  kit::StepChain chain_{*this, steps_};
 };
 
 }  // namespace spruce

@@ -256,6 +256,15 @@ std::vector<RubStep> Level27::stepTable() const {
 
 void Level27::start() {
   steps_.steps = stepTable();
+  // Step 2 is the nails; the rest are rub rows, from step 3 on a bottle's brush each.
+  using Link = kit::StepChain::Link;
+  chain_.links = {
+      Link(1).rub(0).flag(isStep1Done).then("StartStep2", kNextStep),
+      Link(2).flag(isStep2Done).then("StartStep3", kNextStep).hint(1),
+      Link(3).rub(1).flag(isStep3Done).then("StartStep4", kNextStep).hint(2),
+      Link(4).rub(2).flag(isStep4Done).then("StartStep5", kNextStep).hint(3),
+      Link(5).rub(3).flag(isStep5Done).hint(4),
+  };
   startRoutine(startSequence());
 }
 
@@ -271,26 +280,24 @@ Routine Level27::startSequence() {
 
 void Level27::StartStep1() {
   if (PaintDragNew* tool = ToolStep1.get()) kit::scratch::setToolLive(*tool, true);
-  steps_.start(0);
+  chain_.start(1);
 }
 
 void Level27::StartStep2() {
+  chain_.start(2);
   for (auto& nail : AllNails)
     if (BasicDrag* d = nail.get()) d->canDrag = true;
-  setHint(1);
 }
 
 void Level27::startBottleStep(int step) {
-  setHint(step - 1);
-  BottleParts parts = bottle(step);
-  if (Transform* holder = parts.holder) {
+  chain_.start(step);
+  if (Transform* holder = bottle(step).holder) {
     Tweens::kill(holder);
     Ref<Level27> self = this;
     Tweens::localMove(holder, kHolderIn, kHolderInTime).onComplete([self, step] {
       if (self) self->bringBrushOut(self->bottle(step));
     });
   }
-  steps_.start(size_t(step - 2));
 }
 
 void Level27::bringBrushOut(BottleParts parts) {
@@ -313,58 +320,28 @@ void Level27::bringBrushOut(BottleParts parts) {
       });
 }
 
-void Level27::StartStep3() {
-  startBottleStep(3);
-}
-
-void Level27::StartStep4() {
-  startBottleStep(4);
-}
-
-void Level27::StartStep5() {
-  startBottleStep(5);
-}
-
-void Level27::Step1Done() {
-  if (!steps_.done(0, isStep1Done)) return;
-  invoke("StartStep2", kNextStep);
-  sendStepEvent("1");
-}
-
 void Level27::FingerNailPlaced() {
   if (kit::countUp(fingerCount, fingerTotal, fingerDone)) Step2Done();
 }
 
 void Level27::Step2Done() {
-  if (isStep2Done) return;
-  isStep2Done = true;
-  for (Transform* t : {ToolStep1 ? &ToolStep1->transform() : nullptr, ToolStep2.get()}) {
-    if (!t) continue;
-    Tweens::kill(t);
-    float x = t == ToolStep2.get() ? kTrayAwayX : kGlueAwayX;
-    Tweens::localMoveX(t, x, kTrayTime).setEase(Ease::InBack).setDelay(kTrayDelay);
-  }
-  invoke("StartStep3", kNextStep);
-  sendStepEvent("2");
-}
-
-void Level27::Step3Done() {
-  if (!steps_.done(1, isStep3Done)) return;
-  invoke("StartStep4", kNextStep);
-  sendStepEvent("3");
+  // The nail tray and the glue brush leave.
+  chain_.done(2, [this] {
+    for (Transform* t : {ToolStep1 ? &ToolStep1->transform() : nullptr, ToolStep2.get()}) {
+      if (!t) continue;
+      Tweens::kill(t);
+      float x = t == ToolStep2.get() ? kTrayAwayX : kGlueAwayX;
+      Tweens::localMoveX(t, x, kTrayTime).setEase(Ease::InBack).setDelay(kTrayDelay);
+    }
+  });
 }
 
 void Level27::Step4Done() {
-  if (!steps_.done(2, isStep4Done)) return;
-  kit::setActive(NailOutlineStep4, false);
-  invoke("StartStep5", kNextStep);
-  sendStepEvent("4");
+  chain_.done(4, [this] { kit::setActive(NailOutlineStep4, false); });
 }
 
 void Level27::Step5Done() {
-  if (!steps_.done(3, isStep5Done)) return;
-  finishLevel(kNextStep, false);
-  sendStepEvent("5");
+  chain_.done(5, [this] { finishLevel(kNextStep, false); });
 }
 
 void Level27::HeartCompletion() {

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "game/levels/kit/LevelBase.h"
 #include "game/levels/kit/ScratchStep.h"
+#include "game/levels/kit/StepChain.h"
 
 namespace spruce {
 
@@ -54,13 +55,13 @@ class Level27 : public LevelBase {
 
   void StartStep1();
   void StartStep2();
-  void StartStep3();
-  void StartStep4();
-  void StartStep5();
+  void StartStep3() { startBottleStep(3); }
+  void StartStep4() { startBottleStep(4); }
+  void StartStep5() { startBottleStep(5); }
   // Bound to the tools' OnScratchComplete (1, 3, 4, 5); 2 is called by the last nail placed.
-  void Step1Done();
+  void Step1Done() { chain_.done(1); }
   void Step2Done();
-  void Step3Done();
+  void Step3Done() { chain_.done(3); }
   void Step4Done();
   void Step5Done();
   void FingerNailPlaced();
@@ -85,6 +86,7 @@ class Level27 : public LevelBase {
   void startBottleStep(int step);
   void bringBrushOut(BottleParts parts);
   kit::scratch::RubSteps steps_;
+  kit::StepChain chain_{*this, steps_};
 };
 
 }  // namespace spruce

@@ -270,9 +270,9 @@ Vec3 Level28::restingTip(const RubStep& step) {
 // The template the steps count on: the parts of the casing tappable only in their order (their
 // colliders off until step 1 switches them on one after another, each with its own number), the
 // parts to put back, their zones and the switch's object waiting switched off for their steps,
-// no more parts to remove or put back than there are, each tool's completion reaching its step
-// and measuring its step's surface, and every tool resting with its tip off the surfaces it arms
-// (an armed surface stamps at the tip on a press anywhere).
+// exactly as many parts to remove and to put back as there are, each tool's completion reaching
+// its step and measuring its step's surface, and every tool resting with its tip off the
+// surfaces it arms (an armed surface stamps at the tip on a press anywhere).
 void Level28::validate(std::vector<std::string>& problems) const {
   Super::validate(problems);
   const GameObject& root = gameObject();
@@ -322,9 +322,10 @@ void Level28::validate(std::vector<std::string>& problems) const {
       problems.push_back(name + "'s partNo is " + std::to_string(tap->partNo) + ", not " +
                          std::to_string(i + 1));
   }
-  if (totalPartsToRemove < 1 || totalPartsToRemove > int(allPartsCol.size()))
+  // A total above the parts is never reached; one below ends the step with a part left on.
+  if (totalPartsToRemove != int(allPartsCol.size()))
     problems.push_back("totalPartsToRemove is " + std::to_string(totalPartsToRemove) + " but " +
-                       std::to_string(allPartsCol.size()) + " parts can be removed");
+                       std::to_string(allPartsCol.size()) + " parts are to be removed");
 
   // Step 13.
   kit::requireSet(problems, "AcPartsToPlace", AcPartsToPlace);
@@ -333,9 +334,10 @@ void Level28::validate(std::vector<std::string>& problems) const {
     problems.push_back("AcPartsTargets has " + std::to_string(AcPartsTargets.size()) +
                        " zones for " + std::to_string(AcPartsToPlace.size()) + " parts");
   if (AcPartsToPlace.empty()) problems.push_back("AcPartsToPlace has no upper part (entry 0)");
-  if (totalPartsToPlaced < 1 || totalPartsToPlaced > int(AcPartsToPlace.size()))
+  // Likewise: one below moves on with a loose part still lying below the unit.
+  if (totalPartsToPlaced != int(AcPartsToPlace.size()))
     problems.push_back("totalPartsToPlaced is " + std::to_string(totalPartsToPlaced) + " but " +
-                       std::to_string(AcPartsToPlace.size()) + " parts can be put back");
+                       std::to_string(AcPartsToPlace.size()) + " parts are to be put back");
   for (size_t i = 0; i < AcPartsToPlace.size(); ++i) {
     const GameObject* part = AcPartsToPlace[i].get();
     if (!part) continue;

@@ -1,10 +1,6 @@
 #pragma once
-#include <string>
-#include <vector>
-
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/levels/kit/DragPlacement.h"
+#include "game/levels/kit/ZonePlacement.h"
 
 namespace spruce {
 
@@ -12,24 +8,18 @@ class Level28;
 
 // A part of the air conditioner put back: let go over its drop zone, it is locked, drawn at
 // `placeOrder` and fitted onto the zone, and the level counts it; anywhere else it returns. While
-// it is over the zone it does not return on release.
-class Lvl28PartPlace : public DragPlacement {
-  SPRUCE_COMPONENT(Lvl28PartPlace, DragPlacement)
+// it is over the zone it does not return on release. It takes releases from 0.1 s after it
+// starts.
+class Lvl28PartPlace : public ZonePlacement {
+  SPRUCE_COMPONENT(Lvl28PartPlace, ZonePlacement)
 
   engine::Ref<Level28> thisLevel;
-  engine::Ref<engine::GameObject> TargetObj;
-  int placeOrder = 0;
 
-  Lvl28PartPlace() { holdsReturnOverTarget = true; }
+  Lvl28PartPlace();
   void fields(engine::Fields& f) override;
-  void validate(std::vector<std::string>& problems) const override;
-  void start() override;
-
-  void HookRelease();
-  void PlaceItem();
 
  protected:
-  bool isTarget(engine::Collider2D& other) const override;
+  void placed() override;
 };
 
 }  // namespace spruce

@@ -65,10 +65,11 @@ void Level34::fields(Fields& f) {
   f("slicesDone", slicesDone);
 }
 
-// What the two steps count on: three lamps in each list; a start target for every slice and no
-// more slices needed than there are; the pizza and the slices not draggable before the machine
-// makes them live (a slice sorted early, or a pizza dropped before the grill is open, would
-// run the steps out of order); and the machine's sound silenced at the time-out and the finish.
+// What the two steps count on: three lamps in each list; a start target for every slice, as
+// many slices needed as there are and each slice's place among those the sorting shows; the
+// pizza and the slices not draggable before the machine makes them live (a slice sorted early,
+// or a pizza dropped before the grill is open, would run the steps out of order); and the
+// machine's sound silenced at the time-out and the finish.
 void Level34::validate(std::vector<std::string>& problems) const {
   Super::validate(problems);
   kit::requireEach(problems, {{"Pizza", bool(Pizza)},
@@ -91,7 +92,8 @@ void Level34::validate(std::vector<std::string>& problems) const {
   if (AllSlicesStartTargets.size() != AllSlices.size())
     problems.push_back("AllSlicesStartTargets has " + std::to_string(AllSlicesStartTargets.size()) +
                        " entries for " + std::to_string(AllSlices.size()) + " slices");
-  if (totalSlices < 1 || totalSlices > int(AllSlices.size()))
+  // A total above the slices is never reached; one below finishes with a slice left over.
+  if (totalSlices != int(AllSlices.size()))
     problems.push_back("totalSlices is " + std::to_string(totalSlices) + " but there are " +
                        std::to_string(AllSlices.size()) + " slices");
   if (const BasicDrag* pizza = Pizza.get()) {
@@ -109,6 +111,10 @@ void Level34::validate(std::vector<std::string>& problems) const {
     const auto* place = slice->getComponent<Lvl34SlicePlace>();
     if (!place || !place->TargetObj)
       problems.push_back(name + " has no Lvl34SlicePlace with its place (TargetObj)");
+    else if (std::none_of(AllSlicesDetectors.begin(), AllSlicesDetectors.end(),
+                          [&](const Ref<GameObject>& d) { return d == place->TargetObj; }))
+      problems.push_back(name +
+                         "'s place is not in AllSlicesDetectors: the sorting never shows it");
   }
   const AudioSource* machine = MachineSource.get();
   if (machine && std::none_of(DisableSfxOnCompleteFail.begin(), DisableSfxOnCompleteFail.end(),

@@ -140,10 +140,10 @@ void StandInConsent::showCard(std::function<void(const FormError*)> dismissed) {
   cards::panel(root, "ConsentBackdrop", {540, 960}, {1080, 1920}, Color(0.23f, 0.25f, 0.32f, 0.6f));
   cards::panel(root, "ConsentPanel", {540, 960}, {900, 1000}, Color::white(), "panel.svg");
   cards::label(root, "ConsentTitle", "Your privacy", {540, 1330}, {800, 120}, 72, ink);
-  cards::label(root, "ConsentText1", "May we and our partners use your", {540, 1180}, {820, 80}, 44,
+  cards::label(root, "ConsentText1", "May we and our partners use", {540, 1200}, {820, 80}, 44,
                ink);
-  cards::label(root, "ConsentText2", "data for ads and measurement?", {540, 1110}, {820, 80}, 44,
-               ink);
+  cards::label(root, "ConsentText2", "your data for ads and", {540, 1135}, {820, 80}, 44, ink);
+  cards::label(root, "ConsentText3", "measurement?", {540, 1070}, {820, 80}, 44, ink);
   std::weak_ptr<bool> weak = alive_;
   cards::button(root, "ConsentYes", "Consent", {540, 880}, {600, 160}, "button_green.svg",
                 [this, weak] {
