@@ -10,6 +10,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Collider2D;
 
 // A constant argument of a template-bound event binding or of a method called by name.
 using Value = std::variant<std::monostate, bool, int, float, std::string>;
@@ -49,8 +50,18 @@ struct MethodEntry {
 // What the engine knows of a component class: its name, base, factory and the methods that
 // delayed calls and template-bound events may name.
 struct ClassInfo {
-  // The per-frame hooks a class overrides, so the frame loop calls only those that do.
-  enum Hook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  // The per-frame hooks and physics callbacks a class overrides, so the frame loop and the
+  // physics pass call only those that do.
+  enum Hook : unsigned {
+    kFixedUpdate = 1,
+    kUpdate = 2,
+    kLateUpdate = 4,
+    kTriggerEnter = 8,
+    kTriggerStay = 16,
+    kTriggerExit = 32,
+    kCollisionEnter = 64,
+    kCollisionExit = 128,
+  };
 
   std::string name;
   const ClassInfo* base = nullptr;
@@ -124,6 +135,12 @@ unsigned hooksOf() {
   if (!std::is_same_v<decltype(&T::fixedUpdate), void (C::*)()>) h |= ClassInfo::kFixedUpdate;
   if (!std::is_same_v<decltype(&T::update), void (C::*)()>) h |= ClassInfo::kUpdate;
   if (!std::is_same_v<decltype(&T::lateUpdate), void (C::*)()>) h |= ClassInfo::kLateUpdate;
+  using Callback = void (C::*)(Collider2D&);
+  if (!std::is_same_v<decltype(&T::onTriggerEnter2D), Callback>) h |= ClassInfo::kTriggerEnter;
+  if (!std::is_same_v<decltype(&T::onTriggerStay2D), Callback>) h |= ClassInfo::kTriggerStay;
+  if (!std::is_same_v<decltype(&T::onTriggerExit2D), Callback>) h |= ClassInfo::kTriggerExit;
+  if (!std::is_same_v<decltype(&T::onCollisionEnter2D), Callback>) h |= ClassInfo::kCollisionEnter;
+  if (!std::is_same_v<decltype(&T::onCollisionExit2D), Callback>) h |= ClassInfo::kCollisionExit;
   return h;
 }
 template <class T>

@@ -17,20 +17,6 @@ const ClassInfo& Component::staticClass() {
   return info;
 }
 
-Transform& Component::transform() const {
-  return gameObject_->transform();
-}
-World& Component::world() const {
-  return gameObject_->world();
-}
-const std::string& Component::name() const {
-  return gameObject_->name;
-}
-
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && gameObject_->activeInHierarchy();
-}
-
 void Component::setEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;

@@ -25,17 +25,20 @@ class Component : public Object {
   const std::string& typeName() const { return classInfo().name; }
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
-  World& world() const;
-  const std::string& name() const;
+  // Defined inline in GameObject.h (which this header ends by including).
+  inline Transform& transform() const;
+  inline World& world() const;
+  inline const std::string& name() const;
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
-  bool isActiveAndEnabled() const;
+  inline bool isActiveAndEnabled() const;
   bool isAwake() const { return awoken_; }
   bool isStarted() const { return started_; }
   // Creation order among all components (draw and pick order break ties by it).
   uint64_t creationOrder() const { return creationSeq_; }
+  // Engine internals: the ClassInfo::Hook bits of this component's class.
+  unsigned classHooks() const { return hooks_; }
 
   template <class T>
   T* getComponent() const;
@@ -97,6 +100,10 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
   uint64_t creationSeq_ = 0;
+  unsigned hooks_ = 0;
 };
 
 }  // namespace engine
+
+// The inline accessors above read the object, so its class comes with this header.
+#include "engine/core/GameObject.h"

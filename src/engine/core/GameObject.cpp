@@ -83,6 +83,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
   Vec3 ws = transform_->lossyScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
+  world_->hierarchyChanged();
   if (parent_) parent_->children_.push_back(this);
   transform_->markMoved();
   if (worldPositionStays) {
@@ -145,6 +146,7 @@ Component* GameObject::addComponent(const ClassInfo& type) {
   c->gameObject_ = this;
   Component* raw = c.get();
   world_->registerComponent(raw);
+  componentHooks_ |= raw->classHooks();
   components_.push_back(std::move(c));
   if (activeInHierarchy_) {
     raw->awoken_ = true;

@@ -67,6 +67,9 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Engine internals: the ClassInfo::Hook bits of every component this object has had (a hook
+  // none of them has need not be looked for among them).
+  unsigned componentHooks() const { return componentHooks_; }
 
   // Survives scene loads (applies to the root of this object's hierarchy).
   bool persistent() const;
@@ -83,10 +86,24 @@ class GameObject : public Object {
   bool activeInHierarchy_ = false;
   bool persistent_ = false;
   bool dead_ = false;  // deleted at the end of this destroy pass
+  unsigned componentHooks_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+inline World& Component::world() const {
+  return gameObject_->world();
+}
+inline const std::string& Component::name() const {
+  return gameObject_->name;
+}
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && gameObject_->activeInHierarchy();
+}
 
 template <class T>
 T* Component::getComponent() const {

@@ -1,16 +1,23 @@
 #include "engine/core/Object.h"
 
 namespace engine {
-namespace {
-struct Slot {
-  Object* ptr = nullptr;
-  uint64_t serial = 0;
-};
+
 struct HandleTable {
-  std::vector<Slot> slots{Slot{}};  // slot 0 is never used
+  std::vector<Object::HandleSlot> slots{Object::HandleSlot{}};  // slot 0 is never used
   std::vector<uint32_t> freeList;
   uint64_t nextSerial = 1;
+  // Object::resolve reads the slots where they are now.
+  void publish() {
+    Object::handleSlots_ = slots.data();
+    Object::handleSlotCount_ = slots.size();
+  }
+  ~HandleTable() {
+    Object::handleSlots_ = nullptr;
+    Object::handleSlotCount_ = 0;
+  }
 };
+
+namespace {
 HandleTable& table() {
   static HandleTable t;
   return t;
@@ -25,6 +32,7 @@ Object::Object() {
   } else {
     slot_ = uint32_t(t.slots.size());
     t.slots.push_back({});
+    t.publish();
   }
   serial_ = t.nextSerial++;
   t.slots[slot_] = {this, serial_};
@@ -34,13 +42,6 @@ Object::~Object() {
   auto& t = table();
   t.slots[slot_] = {};
   t.freeList.push_back(slot_);
-}
-
-Object* Object::resolve(uint32_t slot, uint64_t serial) {
-  auto& t = table();
-  if (slot >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[slot];
-  return s.serial == serial ? s.ptr : nullptr;
 }
 
 }  // namespace engine

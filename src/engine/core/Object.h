@@ -21,7 +21,11 @@ class Object {
   bool isDestroying() const { return destroying_; }
 
   // Resolves a slot/serial pair; null when the object is gone.
-  static Object* resolve(uint32_t slot, uint64_t serial);
+  static Object* resolve(uint32_t slot, uint64_t serial) {
+    if (slot >= handleSlotCount_) return nullptr;
+    const HandleSlot& s = handleSlots_[slot];
+    return s.serial == serial ? s.ptr : nullptr;
+  }
 
  protected:
   friend class World;
@@ -31,6 +35,15 @@ class Object {
  private:
   uint32_t slot_ = 0;
   uint64_t serial_ = 0;
+
+  // The handle table's slots as they stand (the table lives in Object.cpp).
+  struct HandleSlot {
+    Object* ptr = nullptr;
+    uint64_t serial = 0;
+  };
+  static inline const HandleSlot* handleSlots_ = nullptr;
+  static inline size_t handleSlotCount_ = 0;
+  friend struct HandleTable;
 };
 
 // A generation-checked handle. Never dangles: reads null once its target is destroyed.

@@ -174,13 +174,9 @@ void Scheduler::runDue() {
   const uint64_t frame = world_.time().frameCount;
   const bool gameClockRuns = world_.time().timeScale > 0;
 
-  struct Ready {
-    double due;
-    uint64_t seq;
-    RoutineItem* routine;
-    InvokeItem* invoke;
-  };
-  std::vector<Ready> ready;
+  // A phase run from inside this one (it should not be) starts a list of its own.
+  std::vector<Ready> ready = std::move(ready_);
+  ready.clear();
   for (auto& r : routines_)
     if (r && isReady(*r, now, realNow, frame))
       ready.push_back(
@@ -222,6 +218,8 @@ void Scheduler::runDue() {
     }
   }
   inPhase_ = false;
+  ready.clear();
+  ready_ = std::move(ready);
   compact();
 }
 

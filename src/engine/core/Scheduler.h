@@ -57,6 +57,13 @@ class Scheduler {
     bool cancelled = false;
   };
 
+  struct Ready {
+    double due;
+    uint64_t seq;
+    RoutineItem* routine;
+    InvokeItem* invoke;
+  };
+
   void resume(RoutineItem& r);
   void queue(RoutineItem& r);
   bool isReady(const RoutineItem& r, double now, double realNow, uint64_t frame) const;
@@ -68,6 +75,7 @@ class Scheduler {
   uint64_t nextId_ = 1;
   uint64_t nextSeq_ = 1;
   bool inPhase_ = false;
+  std::vector<Ready> ready_;  // the phase's list, kept for its room
 };
 
 }  // namespace engine

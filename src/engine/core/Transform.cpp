@@ -51,18 +51,17 @@ Affine2D Affine2D::trs(Vec3 p, float degrees, Vec3 s) {
   return m;
 }
 
-Transform* Transform::parent() const {
-  GameObject* p = gameObject().parent();
-  return p ? &p->transform() : nullptr;
-}
-
 void Transform::refreshWorld() const {
   Affine2D local = Affine2D::trs(localPosition_, localRotationZ_, localScale_);
-  if (Transform* p = parent())
+  if (Transform* p = parent()) {
     world_ = p->localToWorld() * local;
-  else
+    worldRotationZ_ = p->worldRotationZ_ + localRotationZ_;
+  } else {
     world_ = local;
+    worldRotationZ_ = localRotationZ_;
+  }
   worldDirty_ = false;
+  ++worldVersion_;
 }
 
 void Transform::markSubtreeMoved() {
@@ -70,19 +69,9 @@ void Transform::markSubtreeMoved() {
   for (GameObject* child : gameObject().children()) child->transform().markMoved();
 }
 
-Vec3 Transform::position() const {
-  Transform* p = parent();
-  return p ? p->localToWorld().apply(localPosition_) : localPosition_;
-}
-
 void Transform::setPosition(Vec3 pos) {
   Transform* p = parent();
   setLocalPosition(p ? p->worldToLocal().apply(pos) : pos);
-}
-
-float Transform::rotationZ() const {
-  Transform* p = parent();
-  return p ? p->rotationZ() + localRotationZ_ : localRotationZ_;
 }
 
 void Transform::setRotationZ(float deg) {

@@ -40,9 +40,16 @@ class Transform : public Component {
     markMoved();
   }
 
-  Vec3 position() const;
+  Vec3 position() const {
+    Transform* p = parent();
+    return p ? p->localToWorld().apply(localPosition_) : localPosition_;
+  }
   void setPosition(Vec3 p);
-  float rotationZ() const;  // world rotation in degrees
+  // World rotation in degrees: the parent's plus the local one (kept with the world pose).
+  float rotationZ() const {
+    if (worldDirty_) refreshWorld();
+    return worldRotationZ_;
+  }
   void setRotationZ(float deg);
   Vec3 eulerAngles() const { return {0, 0, Quat::normalizeAngle(rotationZ())}; }
   void setEulerAngles(Vec3 e) { setRotationZ(e.z); }
@@ -55,6 +62,11 @@ class Transform : public Component {
     if (worldDirty_) refreshWorld();
     return world_;
   }
+  // Changes each time the world pose above is worked out anew: while it stays, so does the pose.
+  uint64_t worldVersion() const {
+    if (worldDirty_) refreshWorld();
+    return worldVersion_;
+  }
   Affine2D worldToLocal() const { return localToWorld().inverse(); }
   Vec3 transformPoint(Vec3 local) const { return localToWorld().apply(local); }
   Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocal().apply(world); }
@@ -62,7 +74,10 @@ class Transform : public Component {
   Vec3 right() const;
   Vec3 up() const;
 
-  Transform* parent() const;
+  Transform* parent() const {
+    GameObject* p = gameObject().parent();
+    return p ? &p->transform() : nullptr;
+  }
   void setParent(Transform* p, bool worldPositionStays = true);
   size_t childCount() const;
   Transform* getChild(size_t i) const;
@@ -85,6 +100,8 @@ class Transform : public Component {
   float localRotationZ_ = 0;
   Vec3 localScale_{1, 1, 1};
   mutable Affine2D world_;
+  mutable float worldRotationZ_ = 0;
+  mutable uint64_t worldVersion_ = 0;
   mutable bool worldDirty_ = true;
 };
 

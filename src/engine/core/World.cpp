@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -8,18 +9,16 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
-namespace {
-World* g_current = nullptr;
-}
-
 World::World() : scheduler_(std::make_unique<Scheduler>(*this)) {
-  previous_ = g_current;
-  g_current = this;
+  previous_ = current_;
+  current_ = this;
 }
 
 World::~World() {
   // Tear down without running game hooks: systems first (they may hold handles), then objects.
+  systemCache_.clear();
   systems_.clear();
+  systemCache_.clear();
   components_.clear();
   byClass_.clear();
   fixedUpdaters_.clear();
@@ -27,14 +26,12 @@ World::~World() {
   lateUpdaters_.clear();
   objects_.clear();
   scheduler_.reset();
-  if (g_current == this) g_current = previous_;
+  if (current_ == this) current_ = previous_;
 }
 
-World* World::current() {
-  return g_current;
-}
-World& World::get() {
-  return *g_current;
+size_t World::nextSystemKind() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 GameObject* World::createObject(const std::string& name, GameObject* parent) {
@@ -43,6 +40,7 @@ GameObject* World::createObject(const std::string& name, GameObject* parent) {
   objects_.push_back(std::move(go));
   raw->activeInHierarchy_ = true;
   if (parent) {
+    hierarchyChanged();
     raw->parent_ = parent;
     parent->children_.push_back(raw);
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
@@ -51,9 +49,11 @@ GameObject* World::createObject(const std::string& name, GameObject* parent) {
 }
 
 void World::registerComponent(Component* c) {
+  hierarchyChanged();
   c->creationSeq_ = nextComponentSeq_++;
   components_.push_back(c);
   const ClassInfo& info = c->classInfo();
+  c->hooks_ = info.hooks;
   for (const ClassInfo* k = &info; k && k->base; k = k->base) byClass_[k].push_back(c);
   if (info.hooks & ClassInfo::kFixedUpdate) fixedUpdaters_.push_back(c);
   if (info.hooks & ClassInfo::kUpdate) updaters_.push_back(c);
@@ -85,6 +85,7 @@ void World::onDeactivated(Component* c) {
 }
 
 void World::markDestroying(GameObject* go) {
+  go->world_->hierarchyChanged();
   go->destroying_ = true;
   for (auto& c : go->components_) c->destroying_ = true;
   for (GameObject* ch : go->children_) markDestroying(ch);
@@ -103,6 +104,7 @@ void World::destroy(Component* c) {
     return;
   }
   c->destroying_ = true;
+  hierarchyChanged();
   pendingDestroyComponents_.push_back(c);
 }
 
@@ -267,6 +269,7 @@ void World::destroyComponentNow(Component* c) {
     std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
   });
   auto& list = c->gameObject_->components_;
+  hierarchyChanged();
   std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
@@ -292,6 +295,7 @@ void World::destroyNow(GameObject* go) {
   }
   if (go->parent_) std::erase(go->parent_->children_, go);
   go->parent_ = nullptr;
+  hierarchyChanged();
   // Objects created under a dying object by its own onDestroy die with it.
   all.clear();
   go->collectDepthFirst(all);

@@ -52,8 +52,8 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  static World* current();
-  static World& get();
+  static World* current() { return current_; }
+  static World& get() { return *current_; }
 
   // Objects. A new object is active (awake/onEnable run as components are added).
   GameObject* createObject(const std::string& name, GameObject* parent = nullptr);
@@ -116,11 +116,19 @@ class World {
   void resume() { suspended_ = false; }
   bool suspended() const { return suspended_; }
 
-  // Systems.
+  // Systems: the first one that is a T. A found one is remembered by T (systems are only
+  // ever added, at the end, so it stays the first); a T not found is looked for again.
   template <class T>
   T* system() const {
+    size_t kind = systemKind<T>();
+    if (kind < systemCache_.size() && systemCache_[kind])
+      return static_cast<T*>(systemCache_[kind]);
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+      if (auto* t = dynamic_cast<T*>(s.get())) {
+        if (kind >= systemCache_.size()) systemCache_.resize(kind + 1, nullptr);
+        systemCache_[kind] = t;
+        return t;
+      }
     return nullptr;
   }
   template <class T, class... A>
@@ -134,6 +142,12 @@ class World {
 
   Scheduler& scheduler() { return *scheduler_; }
   Random& random() { return random_; }
+
+  // Changes whenever an object gains or loses a component or a parent, or a component or
+  // object is marked for destroying: what getComponent and getComponentInParent find may
+  // differ only after it changed.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void hierarchyChanged() { ++hierarchyVersion_; }
 
   // Every live component in creation order (null entries are removed at the end of frame).
   const std::vector<Component*>& allComponents() const { return components_; }
@@ -164,6 +178,13 @@ class World {
   std::vector<Ref<GameObject>> pendingDestroyObjects_;
   std::vector<Ref<Component>> pendingDestroyComponents_;
   std::vector<std::unique_ptr<System>> systems_;
+  mutable std::vector<void*> systemCache_;  // by systemKind: the T* system<T>() found
+  template <class T>
+  static size_t systemKind() {
+    static const size_t kind = nextSystemKind();
+    return kind;
+  }
+  static size_t nextSystemKind();
   std::unique_ptr<Scheduler> scheduler_;
   Random random_;
   SceneLoader sceneLoader_;
@@ -173,7 +194,9 @@ class World {
   bool sceneLoadFailed_ = false;
   bool suspended_ = false;
   uint64_t nextComponentSeq_ = 1;
+  uint64_t hierarchyVersion_ = 0;
   World* previous_ = nullptr;
+  static inline World* current_ = nullptr;
 };
 
 }  // namespace engine

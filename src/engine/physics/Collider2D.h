@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,58 @@ struct Affine2D;
 struct ShapePiece;
 enum class PieceUse;
 class Rigidbody2D;
+
+// The numbers a collider's outline is made from, as its shapeKey lists them. A key is listed
+// again over the numbers it holds and tells whether the same ones came (as many, each ==);
+// it holds the new ones afterwards.
+class ShapeKey {
+ public:
+  void restart() {
+    next_ = 0;
+    same_ = true;
+  }
+  void add(std::initializer_list<float> numbers) {
+    if (next_ + numbers.size() <= numbers_.size()) {
+      float* held = numbers_.data() + next_;
+      bool same = same_;
+      for (float v : numbers) {
+        same &= *held == v;
+        *held++ = v;
+      }
+      same_ = same;
+      next_ += numbers.size();
+    } else {
+      for (float v : numbers) grow(v);
+    }
+  }
+  void add(float v) { add({v}); }
+
+  // Ends a listing: whether it gave the numbers held before it.
+  bool finish() {
+    if (next_ != numbers_.size()) {
+      numbers_.resize(next_);
+      same_ = false;
+    }
+    return same_;
+  }
+  const std::vector<float>& numbers() const { return numbers_; }
+
+ private:
+  void grow(float v) {
+    if (next_ < numbers_.size()) {
+      same_ &= numbers_[next_] == v;
+      numbers_[next_] = v;
+    } else {
+      numbers_.push_back(v);
+      same_ = false;
+    }
+    ++next_;
+  }
+
+  std::vector<float> numbers_;
+  size_t next_ = 0;
+  bool same_ = true;
+};
 
 // A 2D outline on an object. It follows the object's world transform (position, rotation,
 // scale) and takes part in triggers, pointer presses and, when solid, the Box2D simulation:
@@ -39,11 +92,9 @@ class Collider2D : public Component {
   // Engine internals: appends the outline mapped through `m` (this object's local frame to
   // the frame wanted) as convex pieces.
   virtual void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const = 0;
-  // Engine internals: appends every number the outline is made from (offset, sizes, points),
+  // Engine internals: lists every number the outline is made from (offset, sizes, points),
   // so an outline whose numbers and pose are as before need not be made again.
-  virtual void shapeKey(std::vector<float>& out) const {
-    out.insert(out.end(), {offset.x, offset.y});
-  }
+  virtual void shapeKey(ShapeKey& out) const { out.add({offset.x, offset.y}); }
 };
 
 class BoxCollider2D : public Collider2D {
@@ -53,9 +104,9 @@ class BoxCollider2D : public Collider2D {
 
   void fields(Fields& f) override;
   void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const override;
-  void shapeKey(std::vector<float>& out) const override {
+  void shapeKey(ShapeKey& out) const override {
     Super::shapeKey(out);
-    out.insert(out.end(), {size.x, size.y});
+    out.add({size.x, size.y});
   }
 };
 
@@ -66,9 +117,9 @@ class CircleCollider2D : public Collider2D {
 
   void fields(Fields& f) override;
   void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const override;
-  void shapeKey(std::vector<float>& out) const override {
+  void shapeKey(ShapeKey& out) const override {
     Super::shapeKey(out);
-    out.push_back(radius);
+    out.add(radius);
   }
 };
 
@@ -81,9 +132,9 @@ class PolygonCollider2D : public Collider2D {
   void fields(Fields& f) override;
   void validate(std::vector<std::string>& problems) const override;
   void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const override;
-  void shapeKey(std::vector<float>& out) const override {
+  void shapeKey(ShapeKey& out) const override {
     Super::shapeKey(out);
-    for (Vec2 p : points) out.insert(out.end(), {p.x, p.y});
+    for (Vec2 p : points) out.add({p.x, p.y});
   }
 
  private:
@@ -105,9 +156,9 @@ class CapsuleCollider2D : public Collider2D {
 
   void fields(Fields& f) override;
   void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const override;
-  void shapeKey(std::vector<float>& out) const override {
+  void shapeKey(ShapeKey& out) const override {
     Super::shapeKey(out);
-    out.insert(out.end(), {size.x, size.y, float(direction)});
+    out.add({size.x, size.y, float(direction)});
   }
 };
 
@@ -120,9 +171,9 @@ class BoxCollider : public Collider2D {
 
   void fields(Fields& f) override;
   void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const override;
-  void shapeKey(std::vector<float>& out) const override {
+  void shapeKey(ShapeKey& out) const override {
     Super::shapeKey(out);
-    out.insert(out.end(), {center.x, center.y, center.z, size.x, size.y, size.z});
+    out.add({center.x, center.y, center.z, size.x, size.y, size.z});
   }
 };
 
@@ -134,9 +185,9 @@ class SphereCollider : public Collider2D {
 
   void fields(Fields& f) override;
   void buildPieces(const Affine2D& m, PieceUse use, std::vector<ShapePiece>& out) const override;
-  void shapeKey(std::vector<float>& out) const override {
+  void shapeKey(ShapeKey& out) const override {
     Super::shapeKey(out);
-    out.insert(out.end(), {center.x, center.y, center.z, radius});
+    out.add({center.x, center.y, center.z, radius});
   }
 };
 

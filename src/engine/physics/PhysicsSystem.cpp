@@ -55,7 +55,7 @@ b2BodyType toB2(RigidbodyType2D t) {
   }
 }
 
-bool isLive(const Component& c) {
+inline bool isLive(const Component& c) {
   return c.isActiveAndEnabled() && !c.isDestroying();
 }
 
@@ -73,6 +73,9 @@ struct ColliderEntry {
   Collider2D* collider = nullptr;
   uint64_t order = 0;             // the component's creation order: pairs and callbacks go by it
   BodyEntry* attached = nullptr;  // the Rigidbody2D that carries it (as of its last live step)
+  // What `attached` was found under: the world's hierarchy version and the system's body
+  // version (it is looked for again when either moved on).
+  uint64_t attachedHierarchy = ~uint64_t(0), attachedBodies = ~uint64_t(0);
   // Trigger pass (as of the last pass).
   bool inPass = false;
   bool inSweep = false;
@@ -81,8 +84,9 @@ struct ColliderEntry {
   BodyEntry* passAttached = nullptr;
   Pieces world;
   b2AABB aabb;
-  Affine2D worldFrom;            // the pose `world` was made under
-  std::vector<float> shapeFrom;  // and the collider's shape numbers then
+  Affine2D worldFrom;                        // the pose `world` was made under
+  uint64_t worldFromVersion = ~uint64_t(0);  // the transform's world version then, if a number
+  ShapeKey passShape;  // the collider's shape numbers as of its last live pass
   // Simulation (solid colliders only).
   b2Body* fixtureBody = nullptr;  // the body its fixtures were made for (even if none came out)
   BodyEntry* fixtureOwner = nullptr;
@@ -90,8 +94,15 @@ struct ColliderEntry {
   Pieces bodyLocal;
   Affine2D bodyLocalFrom;             // the frame `bodyLocal` was made under
   std::vector<float> bodyLocalShape;  // and the collider's shape numbers then
-  b2Body* ownBody = nullptr;          // the kinematic body of a collider without a Rigidbody2D
-  bool ownPlaced = false;             // ownBody stands where the transform was at the last step
+  ShapeKey stepShape;                 // its shape numbers as of its last solid step
+  bool stepShapeIsBodyLocal = false;  // stepShape's numbers == bodyLocalShape
+  // The collider's frame in its body as last worked out, and what it was worked out from.
+  bool frameKnown = false;
+  Pose frameBodyPose;
+  Affine2D frameColliderPose;
+  Affine2D frame;
+  b2Body* ownBody = nullptr;  // the kinematic body of a collider without a Rigidbody2D
+  bool ownPlaced = false;     // ownBody stands where the transform was at the last step
 };
 
 struct Pair {
@@ -127,14 +138,26 @@ Pair ordered(ColliderEntry* x, ColliderEntry* y) {
   return x->order < y->order ? Pair{x, y, x->order, y->order} : Pair{y, x, y->order, x->order};
 }
 
-using Hook = void (Component::*)(Collider2D&);
+// A physics callback and the ClassInfo::Hook bit of the classes that have their own: the
+// others' is Component's empty one, which need not be called.
+struct Hook {
+  void (Component::*call)(Collider2D&);
+  unsigned bit;
+};
+constexpr Hook kTriggerEnter{&Component::onTriggerEnter2D, ClassInfo::kTriggerEnter};
+constexpr Hook kTriggerStay{&Component::onTriggerStay2D, ClassInfo::kTriggerStay};
+constexpr Hook kTriggerExit{&Component::onTriggerExit2D, ClassInfo::kTriggerExit};
+constexpr Hook kCollisionEnter{&Component::onCollisionEnter2D, ClassInfo::kCollisionEnter};
+constexpr Hook kCollisionExit{&Component::onCollisionExit2D, ClassInfo::kCollisionExit};
 
 void callObject(GameObject& go, Collider2D& other, Hook hook, bool skipDying) {
+  if (!(go.componentHooks() & hook.bit)) return;
   // By index: a callback may add components to the object.
   for (size_t i = 0; i < go.components().size(); ++i) {
     Component* c = go.components()[i].get();
+    if (!(c->classHooks() & hook.bit)) continue;
     if (skipDying && c->isDestroying()) continue;
-    (c->*hook)(other);
+    (c->*hook.call)(other);
   }
 }
 
@@ -173,10 +196,10 @@ struct PhysicsSystem::Impl : b2ContactListener {
   std::unordered_map<const Component*, ColliderEntry*> colliderOf;
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   std::unordered_map<const Component*, BodyEntry*> bodyOf;
+  uint64_t bodiesVersion = 0;      // changes as bodies come and go
   std::vector<Pair> triggerPairs;  // sorted by pairLess
   std::vector<Pair> nextPairs, exits, enters, stays;
   Pieces scratch;
-  std::vector<float> shapeScratch;
 
   struct ContactEvent {
     ColliderEntry* a;
@@ -209,6 +232,16 @@ struct PhysicsSystem::Impl : b2ContactListener {
   BodyEntry* entryOf(Rigidbody2D* rb) {
     auto it = bodyOf.find(rb);
     return it == bodyOf.end() ? nullptr : it->second;
+  }
+
+  // The body carrying a live collider changes only with the objects' components and parents
+  // or with the bodies the system knows.
+  void refreshAttached(ColliderEntry& e) {
+    uint64_t hierarchy = world->hierarchyVersion();
+    if (e.attachedHierarchy == hierarchy && e.attachedBodies == bodiesVersion) return;
+    e.attached = bodies.empty() ? nullptr : entryOf(e.collider->attachedRigidbody());
+    e.attachedHierarchy = hierarchy;
+    e.attachedBodies = bodiesVersion;
   }
 
   // --- Simulation -----------------------------------------------------------------------
@@ -286,7 +319,7 @@ struct PhysicsSystem::Impl : b2ContactListener {
       Collider2D& c = *e.collider;
       bool live = isLive(c);
       // The last body it had stays known while it is off, for the exit it gets.
-      if (live) e.attached = bodies.empty() ? nullptr : entryOf(c.attachedRigidbody());
+      if (live) refreshAttached(e);
       if (!live || c.isTrigger) {
         // Triggers never reach Box2D: the engine's own pass handles them.
         destroyFixtures(e);
@@ -323,11 +356,22 @@ struct PhysicsSystem::Impl : b2ContactListener {
         }
         target = e.ownBody;
       }
-      Affine2D frame = inverseOf(pose) * c.transform().localToWorld();
-      shapeScratch.clear();
-      c.shapeKey(shapeScratch);
-      if (e.fixtureBody != target || shapeScratch != e.bodyLocalShape ||
-          !withinHalfTolerance(frame, e.bodyLocalFrom, shapeScratch)) {
+      // The collider's frame in its body, from the body's pose and the collider's own.
+      const Affine2D colliderPose = c.transform().localToWorld();
+      if (!e.frameKnown || pose.p.x != e.frameBodyPose.p.x || pose.p.y != e.frameBodyPose.p.y ||
+          pose.deg != e.frameBodyPose.deg || !samePose(colliderPose, e.frameColliderPose)) {
+        e.frame = inverseOf(pose) * colliderPose;
+        e.frameBodyPose = pose;
+        e.frameColliderPose = colliderPose;
+        e.frameKnown = true;
+      }
+      const Affine2D& frame = e.frame;
+      e.stepShape.restart();
+      c.shapeKey(e.stepShape);
+      if (!e.stepShape.finish()) e.stepShapeIsBodyLocal = e.stepShape.numbers() == e.bodyLocalShape;
+      const std::vector<float>& shape = e.stepShape.numbers();
+      if (e.fixtureBody != target || !e.stepShapeIsBodyLocal ||
+          !withinHalfTolerance(frame, e.bodyLocalFrom, shape)) {
         scratch.clear();
         c.buildPieces(frame, PieceUse::Simulation, scratch);
         if (e.fixtureBody != target ||
@@ -335,7 +379,8 @@ struct PhysicsSystem::Impl : b2ContactListener {
           destroyFixtures(e);
           createFixtures(e, target, e.attached, scratch);
           e.bodyLocalFrom = frame;
-          e.bodyLocalShape = shapeScratch;
+          e.bodyLocalShape = shape;
+          e.stepShapeIsBodyLocal = true;
         }
       }
       if (e.attached) continue;
@@ -432,9 +477,9 @@ struct PhysicsSystem::Impl : b2ContactListener {
       int after = it->second.count;
       if (after <= 0) touching.erase(it);
       if (ch.before <= 0 && after > 0)
-        callPair(p, &Component::onCollisionEnter2D, inDestroy);
+        callPair(p, kCollisionEnter, inDestroy);
       else if (ch.before > 0 && after <= 0)
-        callPair(p, &Component::onCollisionExit2D, inDestroy);
+        callPair(p, kCollisionExit, inDestroy);
     }
   }
 
@@ -457,14 +502,21 @@ struct PhysicsSystem::Impl : b2ContactListener {
         leavePass(e);
         continue;
       }
-      Affine2D pose = c.transform().localToWorld();
-      shapeScratch.clear();
-      c.shapeKey(shapeScratch);
-      if (e.inPass && e.trigger == c.isTrigger && e.passAttached == e.attached &&
-          samePose(pose, e.worldFrom) && shapeScratch == e.shapeFrom)
-        continue;  // the same numbers make the same outline
+      const Transform& t = c.transform();
+      const uint64_t version = t.worldVersion();
+      const Affine2D& pose = t.localToWorld();
+      bool samePlace = version == e.worldFromVersion || samePose(pose, e.worldFrom);
+      e.passShape.restart();
+      c.shapeKey(e.passShape);
+      bool sameShape = e.passShape.finish();
+      if (e.inPass && e.trigger == c.isTrigger && e.passAttached == e.attached && samePlace &&
+          sameShape) {
+        e.worldFromVersion = version;  // the pose is the one the outline was made under
+        continue;                      // the same numbers make the same outline
+      }
       e.worldFrom = pose;
-      e.shapeFrom.swap(shapeScratch);
+      // A pose with a NaN in it is never the same as before, whatever its version.
+      e.worldFromVersion = samePose(pose, pose) ? version : ~uint64_t(0);
       scratch.clear();
       c.buildPieces(pose, PieceUse::Overlap, scratch);
       b2AABB box;
@@ -571,11 +623,17 @@ struct PhysicsSystem::Impl : b2ContactListener {
     nextPairs.clear();
     for (const Pair& p : triggerPairs)
       if (p.a->inPass && p.b->inPass && !p.a->changed && !p.b->changed) nextPairs.push_back(p);
-    if (any) sweepPairs();
-    std::sort(nextPairs.begin(), nextPairs.end(), pairLess);
     exits.clear();
     enters.clear();
     stays.clear();
+    if (!any && nextPairs.size() == triggerPairs.size()) {
+      // Nothing changed and every pair is still in the pass: they all stay, in their order.
+      stays = nextPairs;
+      for (const Pair& p : stays) callPair(p, kTriggerStay, false);
+      return;
+    }
+    if (any) sweepPairs();
+    std::sort(nextPairs.begin(), nextPairs.end(), pairLess);
     size_t i = 0, j = 0;
     while (i < triggerPairs.size() || j < nextPairs.size()) {
       if (j == nextPairs.size() ||
@@ -590,9 +648,9 @@ struct PhysicsSystem::Impl : b2ContactListener {
     }
     triggerPairs.swap(nextPairs);
     // Exits first, so a handler that moves from one target to another sees it leave the first.
-    for (const Pair& p : exits) callPair(p, &Component::onTriggerExit2D, false);
-    for (const Pair& p : enters) callPair(p, &Component::onTriggerEnter2D, false);
-    for (const Pair& p : stays) callPair(p, &Component::onTriggerStay2D, false);
+    for (const Pair& p : exits) callPair(p, kTriggerExit, false);
+    for (const Pair& p : enters) callPair(p, kTriggerEnter, false);
+    for (const Pair& p : stays) callPair(p, kTriggerStay, false);
   }
 
   // --- Destroys ---------------------------------------------------------------------------
@@ -612,7 +670,7 @@ struct PhysicsSystem::Impl : b2ContactListener {
     std::erase_if(touching,
                   [&](const auto& kv) { return kv.second.pair.a == e || kv.second.pair.b == e; });
     // The doomed collider is still whole here; only the sides that live on hear of it.
-    for (const Pair& p : ended) callPair(p, &Component::onTriggerExit2D, true);
+    for (const Pair& p : ended) callPair(p, kTriggerExit, true);
     colliderOf.erase(e->collider);
     std::erase_if(colliders, [&](const std::unique_ptr<ColliderEntry>& c) { return c.get() == e; });
   }
@@ -637,6 +695,7 @@ struct PhysicsSystem::Impl : b2ContactListener {
     flushContacts(true);
     b->rb->setBox2dBody(nullptr);
     bodyOf.erase(b->rb);
+    ++bodiesVersion;
     std::erase_if(bodies, [&](const std::unique_ptr<BodyEntry>& x) { return x.get() == b; });
   }
 };
@@ -737,6 +796,7 @@ void PhysicsSystem::add(Rigidbody2D& rb) {
   b->writtenDeg = pose.deg;
   rb.setBox2dBody(b->body);
   m.bodyOf[&rb] = b.get();
+  ++m.bodiesVersion;
   m.bodies.push_back(std::move(b));
 }
 

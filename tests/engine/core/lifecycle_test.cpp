@@ -314,6 +314,14 @@ TEST_F(LifecycleTest, AWorldPoseReadOnceFollowsEveryLaterChangeAboveIt) {
          (void)p->transform().localToWorld();
          g->transform().setLocalRotationZ(-45);
        }},
+      {"parent turned in world, then the child read",
+       [](auto*, auto* p, auto* c, auto*) {
+         p->transform().setRotationZ(10);
+         (void)c->transform().rotationZ();
+         p->transform().setLocalRotationZ(200);
+       }},
+      {"child turned in world under a turned parent",
+       [](auto*, auto*, auto* c, auto*) { c->transform().setRotationZ(-30); }},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -325,7 +333,9 @@ TEST_F(LifecycleTest, AWorldPoseReadOnceFollowsEveryLaterChangeAboveIt) {
     child->transform().setLocalPosition({1, 0, 0});
     GameObject* other = make("other");
     other->transform().setLocalScale({0.5f, 0.5f, 1});
-    (void)child->transform().localToWorld();  // read and kept
+    const Affine2D before = child->transform().localToWorld();  // read and kept
+    const float turnedBefore = child->transform().rotationZ();
+    const uint64_t versionBefore = child->transform().worldVersion();
     c.change(grand, parent, child, other);
     // The pose made afresh from the chain of local poses.
     Affine2D fresh;
@@ -340,9 +350,50 @@ TEST_F(LifecycleTest, AWorldPoseReadOnceFollowsEveryLaterChangeAboveIt) {
     EXPECT_NEAR(got.d, fresh.d, 1e-6);
     EXPECT_NEAR(got.tx, fresh.tx, 1e-5);
     EXPECT_NEAR(got.ty, fresh.ty, 1e-5);
+    // The world rotation is the sum of the local ones, root first.
+    float turned = chain.front()->localRotationZ();
+    for (size_t i = 1; i < chain.size(); ++i) turned = turned + chain[i]->localRotationZ();
+    EXPECT_FLOAT_EQ(child->transform().rotationZ(), turned) << "was " << turnedBefore;
+    // A pose worked out anew has a new version: one that stayed would pass it for the old.
+    bool samePose = got.a == before.a && got.b == before.b && got.c == before.c &&
+                    got.d == before.d && got.tx == before.tx && got.ty == before.ty;
+    if (!samePose || turned != turnedBefore) {
+      EXPECT_NE(child->transform().worldVersion(), versionBefore);
+    }
     for (GameObject* g : {grand, other}) world->destroy(g);
     step();
   }
+}
+
+struct Counter : System {};
+struct SpecialCounter : Counter {};
+struct Clock : System {};
+
+// A system is the first one added that is of the kind asked for (a derived one counts), in
+// each world on its own; a kind looked for before it was added is found once it is.
+TEST_F(LifecycleTest, ASystemIsTheFirstOfItsKindInItsOwnWorld) {
+  EXPECT_EQ(world->system<Counter>(), nullptr);
+  auto& special = world->ensureSystem<SpecialCounter>();
+  EXPECT_EQ(world->system<Counter>(), &special);
+  EXPECT_EQ(&world->ensureSystem<Counter>(), &special) << "no second counter";
+  EXPECT_EQ(world->system<Clock>(), nullptr);
+  auto& clock = world->ensureSystem<Clock>();
+  EXPECT_EQ(world->system<Clock>(), &clock);
+  EXPECT_EQ(world->system<Counter>(), &special);
+  EXPECT_EQ(world->system<SpecialCounter>(), &special);
+  {
+    World other;  // current while it lives
+    EXPECT_EQ(other.system<Counter>(), nullptr);
+    EXPECT_EQ(other.system<Clock>(), nullptr);
+    auto& plain = other.ensureSystem<Counter>();
+    EXPECT_EQ(other.system<Counter>(), &plain);
+    EXPECT_EQ(other.system<SpecialCounter>(), nullptr);
+    auto& later = other.ensureSystem<SpecialCounter>();
+    EXPECT_EQ(other.system<SpecialCounter>(), &later);
+    EXPECT_EQ(other.system<Counter>(), &plain) << "the first one added stays the first";
+  }
+  EXPECT_EQ(world->system<Counter>(), &special);
+  EXPECT_EQ(world->system<Clock>(), &clock);
 }
 
 }  // namespace

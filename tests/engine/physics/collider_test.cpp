@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -346,3 +348,48 @@ INSTANTIATE_TEST_SUITE_P(
                  "edges cross"}));
 
 }  // namespace
+
+// A shape key listed again tells whether the same numbers came, and holds the new ones.
+TEST(ShapeKeyTest, TellsWhetherAListingGaveTheNumbersItHeld) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::vector<float> held, listed;
+    bool same;
+  };
+  std::vector<Case> cases = {
+      {"the first listing", {}, {1, 2}, false},
+      {"the same numbers", {1, 2, 3}, {1, 2, 3}, true},
+      {"one number changed", {1, 2, 3}, {1, 2.5f, 3}, false},
+      {"the last number changed", {1, 2, 3}, {1, 2, 4}, false},
+      {"one more number", {1, 2}, {1, 2, 0}, false},
+      {"one number fewer", {1, 2, 0}, {1, 2}, false},
+      {"nothing, as before", {}, {}, true},
+      {"zero of the other sign", {0, 1}, {-0.0f, 1}, true},
+      {"not a number, as before", {nan, 1}, {nan, 1}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShapeKey key;
+    key.restart();
+    for (float v : c.held) key.add(v);
+    key.finish();
+    key.restart();
+    for (float v : c.listed) key.add(v);
+    EXPECT_EQ(key.finish(), c.same);
+    ASSERT_EQ(key.numbers().size(), c.listed.size());
+    for (size_t i = 0; i < c.listed.size(); ++i) {
+      if (std::isnan(c.listed[i])) {
+        EXPECT_TRUE(std::isnan(key.numbers()[i]));
+      } else {
+        EXPECT_EQ(key.numbers()[i], c.listed[i]);
+      }
+    }
+    // Listed once more, the same numbers are the same, unless one is not a number.
+    bool anyNan =
+        std::any_of(c.listed.begin(), c.listed.end(), [](float v) { return std::isnan(v); });
+    key.restart();
+    for (float v : c.listed) key.add(v);
+    EXPECT_EQ(key.finish(), !anyNan);
+  }
+}

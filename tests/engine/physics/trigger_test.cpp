@@ -43,6 +43,11 @@ class Recorder : public Component {
   }
 };
 
+// Hears what its base hears, with no callbacks of its own.
+class HeirRecorder : public Recorder {
+  SPRUCE_COMPONENT(HeirRecorder, Recorder)
+};
+
 // Destroys every object tagged "Candy" that enters its trigger, as the candy catcher does.
 class Catcher : public Component {
   SPRUCE_COMPONENT(Catcher, Component)
@@ -71,6 +76,7 @@ class InUpdate : public Component {
 }  // namespace
 
 SPRUCE_REGISTER(Recorder)
+SPRUCE_REGISTER(HeirRecorder)
 SPRUCE_REGISTER(Catcher)
 SPRUCE_REGISTER(InUpdate)
 
@@ -526,3 +532,74 @@ TEST_F(TriggerTest, AStillColliderWhoseShapeChangesEntersAndLeaves) {
 }
 
 }  // namespace
+
+// The object of the body that carries a collider hears the collider's callbacks too. That body
+// is found again after every change that can give the collider another one (or none).
+TEST_F(TriggerTest, TheBodyCarryingAColliderFollowsEveryChangeAboveIt) {
+  enum Where { kNone, kHolder, kGrand };
+  struct Scene {
+    GameObject *grand, *holder, *item;
+  };
+  struct Case {
+    const char* name;
+    Where bodyAtStart;
+    std::function<void(World&, Scene&)> change;
+    Where hearsAfter;
+  };
+  std::vector<Case> cases = {
+      {"a body added to the holder", kNone,
+       [](World&, Scene& s) { addBody(s.holder, Body::Kinematic); }, kHolder},
+      {"the holder's body destroyed", kHolder,
+       [](World& w, Scene& s) { w.destroy(s.holder->getComponent<Rigidbody2D>()); }, kNone},
+      {"the item taken out of the holder", kHolder,
+       [](World&, Scene& s) { s.item->setParent(nullptr); }, kNone},
+      {"the item taken out and put back", kHolder,
+       [](World& w, Scene& s) {
+         s.item->setParent(nullptr);
+         fixedStep(w);
+         s.item->setParent(s.holder);
+       },
+       kHolder},
+      {"the holder taken from under the grand body", kGrand,
+       [](World&, Scene& s) { s.holder->setParent(nullptr); }, kNone},
+      {"a nearer body added to the holder", kGrand,
+       [](World&, Scene& s) { addBody(s.holder, Body::Kinematic); }, kHolder},
+      {"a body of the item's own", kHolder,
+       [](World&, Scene& s) { addBody(s.item, Body::Kinematic); }, kNone},
+      {"a body added while the holder was off", kNone,
+       [](World& w, Scene& s) {
+         s.holder->setActive(false);
+         addBody(s.holder, Body::Kinematic);
+         fixedStep(w);
+         s.holder->setActive(true);
+       },
+       kHolder},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* zone = makeAt(*world, "Zone", {0, 0, 0});
+    box(zone, true);
+    Scene s;
+    s.grand = makeAt(*world, "Grand", {0, 0, 0});
+    s.holder = makeAt(*world, "Holder", {0, 0, 0}, s.grand);
+    s.item = makeAt(*world, "Item", {0, 0, 0}, s.holder);
+    box(s.item, false);
+    Recorder* grandHears = s.grand->addComponent<HeirRecorder>();
+    Recorder* holderHears = rec(s.holder);
+    if (c.bodyAtStart != kNone)
+      addBody(c.bodyAtStart == kGrand ? s.grand : s.holder, Body::Kinematic);
+    auto check = [&](Where hears) {
+      fixedStep(*world);  // the enter, or the stay, under a new body
+      grandHears->take();
+      holderHears->take();
+      fixedStep(*world);
+      EXPECT_EQ(grandHears->take(), hears == kGrand ? Events{"stay Zone"} : Events{});
+      EXPECT_EQ(holderHears->take(), hears == kHolder ? Events{"stay Zone"} : Events{});
+    };
+    check(c.bodyAtStart);
+    c.change(*world, s);
+    check(c.hearsAfter);
+    for (GameObject* g : {zone, s.grand, s.holder, s.item}) world->destroy(g);
+    fixedStep(*world);
+  }
+}
