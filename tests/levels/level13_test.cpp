@@ -394,12 +394,7 @@ class Level13Template : public test::LevelTemplateTest {
 
 TEST_F(Level13Template, WhatTheStepsCountOnIsReported) {
   EXPECT_TRUE(problems(shipped).empty());
-  struct Case {
-    const char* what;
-    std::function<void(nlohmann::json&)> damage;
-    const char* reported;
-  };
-  const Case cases[] = {
+  expectEachReported({
       {"a tool short", [&](nlohmann::json& t) { levelData(t)["AllTools"].erase(4); },
        "AllTools has 4 entries"},
       {"the showers swapped",
@@ -425,13 +420,7 @@ TEST_F(Level13Template, WhatTheStepsCountOnIsReported) {
       {"a looping tool sound not silenced at the end",
        [&](nlohmann::json& t) { levelData(t)["DisableSfxOnCompleteFail"].erase(0); },
        "DisableSfxOnCompleteFail"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    nlohmann::json t = shipped;
-    c.damage(t);
-    reports(t, c.reported);
-  }
+  });
 }
 
 }  // namespace

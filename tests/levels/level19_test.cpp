@@ -407,12 +407,7 @@ class Level19Template : public test::LevelTemplateTest {
 
 TEST_F(Level19Template, WhatTheStepsCountOnIsReported) {
   EXPECT_TRUE(problems(shipped).empty());
-  struct Case {
-    const char* what;
-    std::function<void(nlohmann::json&)> damage;
-    const char* reported;
-  };
-  const Case cases[] = {
+  expectEachReported({
       {"more clumps to count than there are",
        [&](nlohmann::json& t) { levelData(t)["mudsTotal"] = 10; },
        "mudsTotal is 10 but the brush has only 9"},
@@ -429,13 +424,7 @@ TEST_F(Level19Template, WhatTheStepsCountOnIsReported) {
       {"the dryer's sound not silenced at the end",
        [&](nlohmann::json& t) { levelData(t)["DisableSfxOnCompleteFail"].erase(3); },
        "DisableSfxOnCompleteFail"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    nlohmann::json t = shipped;
-    c.damage(t);
-    reports(t, c.reported);
-  }
+  });
 }
 
 }  // namespace

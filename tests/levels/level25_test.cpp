@@ -362,28 +362,11 @@ class Level25Template : public test::LevelTemplateTest {
     load(25);
   }
   nlohmann::json& levelData(nlohmann::json& t) { return *component(t, "level", "Level25"); }
-  static nlohmann::json* object(nlohmann::json& node, const std::string& id) {
-    if (node.is_object()) {
-      if (node.value("id", "") == id) return &node;
-      for (auto& [k, v] : node.items())
-        if (v.is_structured())
-          if (auto* hit = object(v, id)) return hit;
-    } else if (node.is_array()) {
-      for (auto& v : node)
-        if (auto* hit = object(v, id)) return hit;
-    }
-    return nullptr;
-  }
 };
 
 TEST_F(Level25Template, WhatTheStepsCountOnIsChecked) {
   EXPECT_TRUE(problems(shipped).empty()) << testing::PrintToString(problems(shipped));
-  struct Case {
-    const char* what;
-    std::function<void(nlohmann::json&)> damage;
-    const char* reported;
-  };
-  const Case cases[] = {
+  expectEachReported({
       {"a sheet's flip event not bound",
        [&](nlohmann::json& t) { (*component(t, "sheet1Book", "PageBook"))["OnFlip"] = {}; },
        "ScreenFlip1's flip event is not bound to Step1Done"},
@@ -421,13 +404,7 @@ TEST_F(Level25Template, WhatTheStepsCountOnIsChecked) {
        "AllClips has no sheet-peel sound"},
       {"a tool missing from AllDrags2",
        [&](nlohmann::json& t) { levelData(t)["AllDrags2"].erase(0); }, "AllDrags2"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    nlohmann::json t = shipped;
-    c.damage(t);
-    reports(t, c.reported);
-  }
+  });
 }
 
 }  // namespace

@@ -264,12 +264,7 @@ class Level27Template : public test::LevelTemplateTest {
 
 TEST_F(Level27Template, WhatTheStepsCountOnIsChecked) {
   EXPECT_TRUE(problems(shipped).empty()) << testing::PrintToString(problems(shipped));
-  struct Case {
-    const char* what;
-    std::function<void(nlohmann::json&)> damage;
-    const char* reported;
-  };
-  const Case cases[] = {
+  expectEachReported({
       {"a nail draggable from the start",
        [&](nlohmann::json& t) { component(t, "nail_ring", "BasicDrag")->erase("canDrag"); },
        "AllNails[3] starts draggable"},
@@ -293,13 +288,7 @@ TEST_F(Level27Template, WhatTheStepsCountOnIsChecked) {
        "ToolStep4 does not measure its step's layer"},
       {"a nail missing from AllDrags",
        [&](nlohmann::json& t) { levelData(t)["AllDrags"].erase(0); }, "AllDrags"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    nlohmann::json t = shipped;
-    c.damage(t);
-    reports(t, c.reported);
-  }
+  });
 }
 
 }  // namespace

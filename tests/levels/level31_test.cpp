@@ -501,13 +501,6 @@ class Level31Template : public test::LevelTemplateTest {
     load(31);
   }
   nlohmann::json& levelData(nlohmann::json& t) { return *component(t, "level", "Level31"); }
-  static nlohmann::json* object(nlohmann::json& node, const std::string& id) {
-    if (node.is_object() && node.value("id", "") == id) return &node;
-    if (node.is_structured())
-      for (auto& [k, v] : node.items())
-        if (auto* hit = object(v, id)) return hit;
-    return nullptr;
-  }
 };
 
 TEST_F(Level31Template, TheValidatorRefusesATemplateTheStepsCannotFinish) {
