@@ -379,10 +379,20 @@ def surface(sid, picture, order, tip, mode=0):
     return R.surface(ART, sid, picture, order, tip, BOARD_AT, mode)
 
 
+# The sound each tool makes while it rubs.
+SOUNDS = {"brush": "scrub_loop", "cloth": "towel_rub", "wipe": "wipe", "soap": "foam_squish",
+          "sponge": "bubbles_loop", "towel": "towel_rub", "boardBrush": "hair_brush"}
+
+
 def tool(tid, picture, h, surface_id, done, limit, collider, extra=(), children=()):
-    t = R.tool(ART, tid, picture, h, surface_id, done, limit, collider, CLAMP, (0, -3.35), extra, children)
-    t["components"][2]["OnScratchComplete"].append({"target": "level", "method": "StepCompletionSFX"})
+    t = R.tool(ART, tid, picture, h, surface_id, done, limit, collider, CLAMP, (0, -3.35), extra, children,
+               sound="audio/%s.wav" % SOUNDS[tid])
+    drag_of(t)["OnScratchComplete"].append({"target": "level", "method": "StepCompletionSFX"})
     return t
+
+
+def drag_of(t):
+    return next(c for c in t["components"] if c["type"] == "PaintDragNew")
 
 
 def template():
@@ -403,7 +413,7 @@ def template():
                  extra=[{"type": "Lvl16UpdateFadeProgress", "TargetSR": "clothDirt#SpriteRenderer",
                          "ParentTool": "cloth#PaintDragNew"}],
                  children=[obj("clothDirt", [sprite("cloth_dirt.svg", 41, color=[1, 1, 1, 0])])])
-    cloth["components"][2]["OnScratchComplete"].append({"target": "cloth", "method": "FadeDone"})
+    drag_of(cloth)["OnScratchComplete"].append({"target": "cloth", "method": "FadeDone"})
     wipe = tool("wipe", "wipe.svg", 122, "sticky", "Step3Done", 0.8, (1.0, 1.2))
     soap = tool("soap", "soap.svg", 152, "foam", "Step4Done", 0.3, (1.0, 1.5),
                 extra=[{"type": "Lvl16AnimateTool", "ParentTool": "soap", "isPaintDrag": True, "targetRot": 8}])
@@ -478,6 +488,7 @@ def template():
         "HintSprites": [ART + "hint0.svg", ART + "hint1.svg", ART + "hint2.svg"],
         "AllDrags": ["puller"],
         "AllDrags2": ["brush", "cloth", "wipe", "soap", "sponge", "towel", "boardBrush"],
+        "DisableSfxOnCompleteFail": ["brush", "cloth", "wipe", "soap", "sponge", "towel", "boardBrush"],
         "level_BG_Music": "audio/music/calm3.json",
         "AllClips": ["audio/sparkle.wav", "audio/key_pull.wav", "audio/key_click.wav"],
         "ToolStep1": "brush", "ToolStep2": "cloth", "ToolStep3": "wipe",

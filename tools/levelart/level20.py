@@ -513,9 +513,15 @@ def surface(sid, picture, order, tip, at, mode=0):
     return R.surface(ART, sid, picture, order, tip, at, mode)
 
 
+# The sound each tool makes while it rubs.
+SOUNDS = {"duster": "wipe", "soapBar": "foam_squish", "grater": "scrub_loop", "sponge": "bubbles_loop",
+          "spatula": "oil_gloop", "trowel": "scrub_loop", "cloth": "towel_rub", "roller": "hair_brush"}
+
+
 def tool(tid, picture, h, surface_id, done, limit, collider, start_y=-6.6):
     """A rub tool that waits below the view."""
-    return R.tool(ART, tid, picture, h, surface_id, done, limit, collider, CLAMP, (0, start_y))
+    return R.tool(ART, tid, picture, h, surface_id, done, limit, collider, CLAMP, (0, start_y),
+                  sound="audio/%s.wav" % SOUNDS[tid])
 
 
 def template():
@@ -581,6 +587,7 @@ def template():
         "HintSprites": [ART + "hint0.svg", ART + "hint1.svg", ART + "hint2.svg"],
         "AllDrags": ["trash_" + r[0] for r in RUBBISH],
         "AllDrags2": ["duster", "soapBar", "grater", "sponge", "spatula", "trowel", "cloth", "roller"],
+        "DisableSfxOnCompleteFail": ["duster", "soapBar", "grater", "sponge", "spatula", "trowel", "cloth", "roller"],
         "level_BG_Music": "audio/music/calm1.json",
         "AllClips": ["audio/sparkle.wav", "audio/place.wav", "audio/bin_drop.wav"],
         "ToolStep1": "duster", "PaintManagerStep1": "dust#RubsheetManager", "BrushScale1": [1.8, 1.8],

@@ -356,11 +356,16 @@ def surface(sid, picture, order, tip, mode=0):
     return R.surface(ART, sid, picture, order, tip, PURSE_AT, mode)
 
 
+# The sound each tool makes while it rubs.
+SOUNDS = {"spray": "spray", "brush": "scrub_loop", "sponge": "bubbles_loop", "bud": "cotton_wipe",
+          "applicator": "foam_squish", "pad": "wipe", "cloth": "towel_rub", "towel": "towel_rub"}
+
+
 def tool(tid, picture, h, surface_id, done, limit, collider, start=(0, -6.8), extra=(), children=(),
          picture_child=False):
     """A rub tool that waits below the view (the cream applicator in its pot)."""
     return R.tool(ART, tid, picture, h, surface_id, done, limit, collider, CLAMP, start, extra, children,
-                  picture_child)
+                  picture_child, sound="audio/%s.wav" % SOUNDS[tid])
 
 
 def template():
@@ -416,6 +421,7 @@ def template():
         "CompleteIcon": ART + "complete.svg", "FailIcon": ART + "fail.svg",
         "HintSprites": [ART + "hint%d.svg" % k for k in range(8)],
         "AllDrags2": ["spray", "brush", "sponge", "bud", "applicator", "pad", "cloth", "towel"],
+        "DisableSfxOnCompleteFail": ["spray", "brush", "sponge", "bud", "applicator", "pad", "cloth", "towel"],
         "level_BG_Music": "audio/music/calm2.json", "AllClips": [],
         "ToolStep1": "spray", "PaintManagerStep1": "spraySoap#RubsheetManager", "BrushScale1": [1.8, 1.8],
         "SpraySoapStep1": "spraySoap1",

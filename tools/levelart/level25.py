@@ -389,14 +389,21 @@ def surface(sid, picture, order, tip, mode=0, at=(0, 0)):
 CLAMP = {"ClampXVal1": -1.3, "ClampXVal2": 1.3, "ClampYVal1": -3.4, "ClampYVal2": 1.9}
 
 
+# The sound each tool makes while it rubs.
+SOUNDS = {"sponge": "bubbles_loop", "squeegee": "wipe", "cloth": "towel_rub", "bubbleCard": "wipe"}
+
+
 def tool(tid, picture, surface_id, done, limit, holder, start, tip_y=0.5, clamp=CLAMP):
     """A rub tool under a holder at `holder` (world): it starts at `start` (local), its step slides
     it to its rest point; its tip is `tip_y` above its centre, at its top edge."""
+    sound = "audio/%s.wav" % SOUNDS[tid]
     t = obj(tid, [
         sprite(picture, 40),
         {"type": "BoxCollider2D", "size": [1.2, 1.1]},
+        {"type": "AudioSource", "clip": sound, "loop": True, "playOnAwake": False, "output": "sfx"},
         dict({"type": "PaintDragNew", "PaintManager": surface_id + "#RubsheetManager",
               "eraseProgress": surface_id + "#EraseProgress", "eraseLimit": limit,
+              "thisSource": tid + "#AudioSource",
               "OnScratchComplete": [{"target": "level", "method": done}]}, **clamp),
     ], [obj(tid + "Tip", position=[0, tip_y])], position=list(start))
     return obj(tid + "Holder", [], [t], position=list(holder))
@@ -467,6 +474,7 @@ def template():
         "HintSprites": [ART + "hint0.svg", ART + "hint1.svg"],
         "AllDrags": ["protector"],
         "AllDrags2": ["sponge", "squeegee", "cloth", "bubbleCard"],
+        "DisableSfxOnCompleteFail": ["sponge", "squeegee", "cloth", "bubbleCard"],
         "AllDrags3": ["screenFlip1", "screenFlip2"],
         "level_BG_Music": "audio/music/calm2.json", "AllClips": ["audio/sheet_peel.wav"],
         "FlipCanvas": "flipCanvas", "ScreenFlip1": "screenFlip1", "ScreenSheet2ToDisable": "sheet2Still",

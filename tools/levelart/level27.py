@@ -313,13 +313,17 @@ def layer(sid, picture, order, tip):
     return A.rub_surface(ART, sid, picture, order, tip, 1, position=list(LAYER_AT))
 
 
-def rub_tool(tid, picture, done, limit, tip_y, position, clamp, order=45, rotation=None):
+def rub_tool(tid, picture, done, limit, tip_y, position, clamp, order=45, rotation=None,
+             sound="audio/bottle_brush.wav"):
+    """A brush that paints while it is held, with `sound` looping as it strokes."""
     extra = {"rotation": rotation} if rotation is not None else {}
     return obj(tid, [
         sprite(picture, order),
         {"type": "BoxCollider2D", "size": [0.6, 1.3]},
+        {"type": "AudioSource", "clip": sound, "loop": True, "playOnAwake": False, "output": "sfx"},
         dict({"type": "PaintDragNew", "PaintManager": done[1] + "#RubsheetManager",
               "eraseProgress": done[1] + "#EraseProgress", "eraseLimit": limit,
+              "thisSource": tid + "#AudioSource",
               "OnScratchComplete": [{"target": "level", "method": done[0]}]}, **clamp),
     ], [obj(tid + "Tip", position=[0, tip_y])], position=list(position), **extra)
 
@@ -363,6 +367,7 @@ def template():
         "HintSprites": [ART + "hint%d.svg" % k for k in range(5)],
         "AllDrags": ["nail_" + n[0] for n in NAILS],
         "AllDrags2": ["glueBrush"] + brushes,
+        "DisableSfxOnCompleteFail": ["glueBrush"] + brushes,
         "level_BG_Music": "audio/music/calm1.json", "AllClips": [],
         "ToolStep1": "glueBrush", "PaintManagerStep1": "glue#RubsheetManager", "BrushScale1": [1.0, 1.0],
         "GlueStep1": "glueLayer", "ToolStep2": "nailTray",

@@ -27,20 +27,26 @@ def surface(art, sid, picture, order, tip, at, mode=0, active=True):
 
 
 def tool(art, tid, picture, h, surface_id, done, limit, collider, clamp, start, extra=(), children=(),
-         picture_child=False, order=40):
+         picture_child=False, order=40, sound=None):
     """A rub tool `h` picture units tall whose tip is just inside its top edge. With
     `picture_child` its picture is on a child object `tid` + "Idle" (a tool whose idle picture
-    hides while it is held)."""
+    hides while it is held). A `sound` loops while the tool rubs (list the tool in the level's
+    DisableSfxOnCompleteFail)."""
     tip_y = h / 200.0 - 0.1
     own = [] if picture_child else [A.sprite(art + picture, order)]
     kids = [obj(tid + "Tip", position=[0, tip_y])]
     if picture_child:
         kids.append(obj(tid + "Idle", [A.sprite(art + picture, order)]))
+    audio, source = [], {}
+    if sound:
+        audio = [{"type": "AudioSource", "clip": sound, "loop": True, "playOnAwake": False, "output": "sfx"}]
+        source = {"thisSource": tid + "#AudioSource"}
     return obj(tid, own + [
         {"type": "BoxCollider2D", "size": list(collider)},
+    ] + audio + [
         dict({"type": "PaintDragNew", "PaintManager": surface_id + "#RubsheetManager",
               "eraseProgress": surface_id + "#EraseProgress", "eraseLimit": limit,
-              "OnScratchComplete": [{"target": "level", "method": done}]}, **clamp),
+              "OnScratchComplete": [{"target": "level", "method": done}]}, **source, **clamp),
     ] + list(extra), kids + list(children), position=list(start))
 
 
