@@ -134,10 +134,7 @@ class World {
   template <class T, class... A>
   T& ensureSystem(A&&... args) {
     if (T* t = system<T>()) return *t;
-    auto p = std::make_unique<T>(std::forward<A>(args)...);
-    T& r = *p;
-    systems_.push_back(std::move(p));
-    return r;
+    return addSystem<T>(std::forward<A>(args)...);
   }
 
   Scheduler& scheduler() { return *scheduler_; }
@@ -185,6 +182,13 @@ class World {
     return kind;
   }
   static size_t nextSystemKind();
+  template <class T, class... A>
+  [[gnu::noinline]] T& addSystem(A&&... args) {
+    auto p = std::make_unique<T>(std::forward<A>(args)...);
+    T& r = *p;
+    systems_.push_back(std::move(p));
+    return r;
+  }
   std::unique_ptr<Scheduler> scheduler_;
   Random random_;
   SceneLoader sceneLoader_;

@@ -504,8 +504,7 @@ struct PhysicsSystem::Impl : b2ContactListener {
       }
       const Transform& t = c.transform();
       const uint64_t version = t.worldVersion();
-      const Affine2D& pose = t.localToWorld();
-      bool samePlace = version == e.worldFromVersion || samePose(pose, e.worldFrom);
+      bool samePlace = version == e.worldFromVersion || samePose(t.localToWorld(), e.worldFrom);
       e.passShape.restart();
       c.shapeKey(e.passShape);
       bool sameShape = e.passShape.finish();
@@ -514,6 +513,7 @@ struct PhysicsSystem::Impl : b2ContactListener {
         e.worldFromVersion = version;  // the pose is the one the outline was made under
         continue;                      // the same numbers make the same outline
       }
+      const Affine2D pose = t.localToWorld();
       e.worldFrom = pose;
       // A pose with a NaN in it is never the same as before, whatever its version.
       e.worldFromVersion = samePose(pose, pose) ? version : ~uint64_t(0);
