@@ -70,16 +70,24 @@ bool parseSize(const std::string& s, int& w, int& h) {
   return w > 0 && h > 0 && w <= 8192 && h <= 8192;
 }
 
-// True when the template (a scene) nests the prefab at `path` anywhere in its objects.
-bool nestsPrefab(const Json& j, std::string_view path) {
-  if (j.is_object()) {
-    auto p = j.find("prefab");
-    if (p != j.end() && p->is_string() && p->get_ref<const std::string&>() == path) return true;
-    for (auto& [key, value] : j.items())
-      if (nestsPrefab(value, path)) return true;
-  } else if (j.is_array()) {
-    for (auto& value : j)
-      if (nestsPrefab(value, path)) return true;
+// True when the template (a scene) nests the prefab at `path` anywhere in its objects. A walk
+// with its own stack: however deep a damaged file nests, it does not run out of the machine's.
+bool nestsPrefab(const Json& root, std::string_view path) {
+  std::vector<const Json*> todo{&root};
+  while (!todo.empty()) {
+    const Json& j = *todo.back();
+    todo.pop_back();
+    if (const auto* members = j.get_ptr<const Json::object_t*>()) {
+      auto p = members->find("prefab");
+      if (p != members->end() && p->second.is_string() &&
+          p->second.get_ref<const std::string&>() == path)
+        return true;
+      for (const auto& member : *members)
+        if (member.second.is_structured()) todo.push_back(&member.second);
+    } else if (const auto* items = j.get_ptr<const Json::array_t*>()) {
+      for (const auto& item : *items)
+        if (item.is_structured()) todo.push_back(&item);
+    }
   }
   return false;
 }

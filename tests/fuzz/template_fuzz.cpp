@@ -1,10 +1,12 @@
 // A template from outside: parsed, validated, instantiated into a world and destroyed. Nothing
-// may crash, leak or reach undefined behaviour, and a template the validator passes must
-// instantiate.
+// may crash, leak or reach undefined behaviour, a template the validator passes must
+// instantiate, and text that the quick JSON reader takes must be what nlohmann's parser makes
+// of it.
 #include <cstdint>
 
 #include "FuzzSupport.h"
 #include "engine/core/World.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Prefs.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
@@ -23,7 +25,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Log::clear();
-  auto t = Template::parse(spruce::fuzz::text(data, size), "Levels/Fuzz.json");
+  const std::string text = spruce::fuzz::text(data, size);
+  if (nlohmann::json quick; JsonText::readPlain(text, quick)) {
+    nlohmann::json full;
+    try {
+      full = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception&) {
+      spruce::fuzz::fail("the quick JSON reader took text that the parser refuses");
+    }
+    if (quick.dump() != full.dump())
+      spruce::fuzz::fail("the quick JSON reader read another value than the parser");
+  }
+  auto t = Template::parse(text, "Levels/Fuzz.json");
   if (!t) return 0;
   std::string dir = spruce::fuzz::freshDir();
   Paths::setDataDir(dir);

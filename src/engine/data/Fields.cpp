@@ -149,10 +149,16 @@ const char* expectedName(const Quat&) {
   return "an angle in degrees";
 }
 
-void Fields::reportUnknown(const std::set<std::string>& reserved) {
-  if (!node_.is_object()) return;
-  for (auto& [k, v] : node_.items())
-    if (!seen_.count(k) && !reserved.count(k)) ctx_.error(where_, "unknown field '" + k + "'");
+void Fields::reportUnknown(std::initializer_list<std::string_view> reserved) {
+  const auto* members = node_.get_ptr<const Json::object_t*>();
+  if (!members) return;
+  for (const auto& member : *members) {
+    const std::string& k = member.first;
+    if (std::find(claimed_.begin(), claimed_.end(), &k) != claimed_.end() ||
+        std::find(reserved.begin(), reserved.end(), k) != reserved.end())
+      continue;
+    ctx_.error(where_, "unknown field '" + k + "'");
+  }
 }
 
 GameObject* Fields::resolveObject(const std::string& ref, const std::string& field) {

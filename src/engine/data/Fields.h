@@ -1,8 +1,10 @@
 #pragma once
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -70,20 +72,20 @@ class Fields {
 
   template <class T>
   Fields& operator()(const char* name, T& value) {
-    seen_.insert(name);
-    if (!node_.is_object()) return *this;
-    auto it = node_.find(name);
-    if (it == node_.end()) return *this;
-    read(*it, value, name);
+    const auto* members = node_.get_ptr<const Json::object_t*>();
+    if (!members) return *this;
+    auto it = members->find(name);
+    if (it == members->end()) return *this;
+    claimed_.push_back(&it->first);
+    read(it->second, value, name);
     return *this;
   }
 
   const Json& node() const { return node_; }
   bool has(const char* name) const { return node_.is_object() && node_.contains(name); }
   LoadContext& context() { return ctx_; }
-  const std::set<std::string>& seen() const { return seen_; }
   // Reports the keys of the node that no field claimed (reserved keys excepted).
-  void reportUnknown(const std::set<std::string>& reserved);
+  void reportUnknown(std::initializer_list<std::string_view> reserved);
   void error(const std::string& field, const std::string& what) {
     ctx_.error(where_ + " field '" + field + "'", what);
   }
@@ -100,7 +102,7 @@ class Fields {
   const Json& node_;
   LoadContext& ctx_;
   std::string where_;
-  std::set<std::string> seen_;
+  std::vector<const std::string*> claimed_;  // the node's keys that a field read
 };
 
 // Readers for plain types: false, leaving `v` as it was, when the value is of another type or

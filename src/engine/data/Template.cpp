@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/Files.h"
+#include "engine/data/JsonText.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ std::shared_ptr<Template> Template::parse(const std::string& text, const std::st
   auto t = std::make_shared<Template>();
   t->file = file;
   try {
-    t->json = Json::parse(text);
+    t->json = JsonText::parse(text);
   } catch (const std::exception& e) {
     if (error) *error = file + ": malformed JSON: " + e.what();
     return nullptr;

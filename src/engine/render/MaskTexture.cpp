@@ -807,37 +807,88 @@ bool MaskTexture::setCoverageFromRgba(std::span<const std::uint8_t> rgba, int pi
   return true;
 }
 
+namespace {
+
+// One row of coverage where texel i lies on picture pixel i: 0xFF where the alpha byte counts,
+// 0x00 elsewhere, written to `out`; adds the row's counted texels to `counted` and their mask
+// bytes to `sum`. `step` is 1 (an alpha plane) or 4 (RGBA pixels, `alpha` at each pixel's
+// fourth byte).
+void coverRowOneForOne(const std::uint8_t* alpha, std::size_t step, const std::uint8_t* bytes,
+                       std::uint8_t* out, std::size_t n, std::uint64_t& counted,
+                       std::uint64_t& sum) {
+  std::size_t i = 0;
+#if SPRUCE_MASK_SSE2
+  if (step == 4) {
+    const __m128i threshold = _mm_set1_epi8(static_cast<char>(kCountsAlpha));
+    __m128i sums = _mm_setzero_si128();
+    const std::uint8_t* pixels = alpha - 3;
+    for (; i + 16 <= n; i += 16) {
+      const std::uint8_t* p = pixels + 4 * i;
+      const auto load = [p](int k) {
+        return _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k)), 24);
+      };
+      const __m128i a =
+          _mm_packus_epi16(_mm_packs_epi32(load(0), load(1)), _mm_packs_epi32(load(2), load(3)));
+      const __m128i counts = _mm_cmpeq_epi8(_mm_max_epu8(a, threshold), a);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), counts);
+      counted += static_cast<std::uint64_t>(__builtin_popcount(_mm_movemask_epi8(counts)));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+      sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_and_si128(b, counts), _mm_setzero_si128()));
+    }
+    sum += static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
+           static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+  }
+#endif
+  for (; i < n; ++i) {
+    const bool counts = alpha[i * step] >= kCountsAlpha;
+    out[i] = counts ? 0xFF : 0x00;
+    counted += counts ? 1 : 0;
+    sum += counts ? bytes[i] : 0;
+  }
+}
+
+}  // namespace
+
 void MaskTexture::setCoverage(const std::uint8_t* alpha, std::size_t pw, std::size_t ph,
                               std::size_t step, std::size_t rowBytes) {
   if (bytes_.empty()) return;
   std::vector<std::uint8_t> cov(bytes_.size());
   std::uint64_t counted = 0;
+  std::uint64_t sum = 0;
   const std::size_t W = static_cast<std::size_t>(width_);
   const std::size_t H = static_cast<std::size_t>(height_);
   // Nearest picture pixel under each texel centre, in exact integer arithmetic: the columns
-  // once, the rows as they come.
-  std::vector<std::size_t> column(W);
-  for (std::size_t i = 0; i < W; ++i) column[i] = ((2 * i + 1) * pw) / (2 * W) * step;
+  // once, the rows as they come. A picture as wide as the mask lies column on column.
+  const bool oneForOne = pw == W;
+  std::vector<std::size_t> column(oneForOne ? 0 : W);
+  for (std::size_t i = 0; i < column.size(); ++i) column[i] = ((2 * i + 1) * pw) / (2 * W) * step;
   for (std::size_t j = 0; j < H; ++j) {
     const std::size_t fromBottom = ((2 * j + 1) * ph) / (2 * H);
     const std::uint8_t* pictureRow = alpha + (ph - 1 - fromBottom) * rowBytes;
     std::uint8_t* out = cov.data() + j * W;
+    const std::uint8_t* bytes = bytes_.data() + j * W;
+    if (oneForOne) {
+      coverRowOneForOne(pictureRow, step, bytes, out, W, counted, sum);
+      continue;
+    }
     std::uint64_t rowCount = 0;
     for (std::size_t i = 0; i < W; ++i) {
       const bool counts = pictureRow[column[i]] >= kCountsAlpha;
       out[i] = counts ? 0xFF : 0x00;
       rowCount += counts ? 1 : 0;
+      sum += counts ? bytes[i] : 0;
     }
     counted += rowCount;
   }
   if (counted == 0) {
     coverage_.clear();
     counted_ = bytes_.size();
+    sum_ = recount();
   } else {
     coverage_ = std::move(cov);
     counted_ = counted;
+    sum_ = sum;
   }
-  sum_ = recount();
 }
 
 bool MaskTexture::counts(int col, int row) const {

@@ -557,6 +557,53 @@ TEST(MaskTextureCutOff, AnRgbaPictureCountsWhatItsAlphaPlaneCounts) {
   EXPECT_FALSE(m.hasCoverage());
 }
 
+// A picture as wide as the mask lies texel on pixel (the rub surfaces' case). Widths on either
+// side of 16 and 32 texels, colour bytes that are anything, alphas about the limit, and a mask
+// already drawn on: each texel counts where its own pixel's alpha does (rows bottom first), and
+// the sum is that of the counted texels' bytes.
+TEST(MaskTextureCutOff, APictureAsLargeAsTheMaskCountsTexelOnPixel) {
+  std::mt19937 rng(1024);
+  for (const int w : {1, 15, 16, 17, 31, 32, 33, 70}) {
+    const int h = 3 + w % 5;
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    const int pitch = w * 4 + (w % 2) * 8;
+    Bytes rgba(static_cast<std::size_t>(pitch) * h);
+    for (auto& b : rgba) b = static_cast<std::uint8_t>(rng());
+    Bytes alpha(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const std::uint8_t a =
+            static_cast<std::uint8_t>(rng() % 2 == 0 ? 83 + rng() % 4 : (rng() % 2) * 255);
+        rgba[static_cast<std::size_t>(y) * pitch + x * 4 + 3] = a;
+        alpha[static_cast<std::size_t>(y) * w + x] = a;
+      }
+    }
+    Bytes drawn(static_cast<std::size_t>(w) * h);
+    for (auto& b : drawn) b = static_cast<std::uint8_t>(rng());
+    for (const bool fromRgba : {true, false}) {
+      SCOPED_TRACE(fromRgba ? "RGBA" : "alpha plane");
+      MaskTexture m(w, h);
+      setBytes(m, drawn);
+      ASSERT_TRUE(fromRgba ? m.setCoverageFromRgba(rgba, w, h, pitch)
+                           : m.setCoverageFromAlpha(alpha, w, h));
+      std::uint64_t counted = 0, sum = 0;
+      for (int row = 0; row < h; ++row) {
+        for (int col = 0; col < w; ++col) {
+          const int y = h - 1 - row;  // the picture's row, top first
+          const bool counts = alpha[static_cast<std::size_t>(y) * w + col] >= 85;
+          ASSERT_EQ(m.counts(col, row), counts) << col << "," << row;
+          counted += counts ? 1 : 0;
+          sum += counts ? drawn[static_cast<std::size_t>(y) * w + col] : 0;
+        }
+      }
+      if (counted == 0) continue;  // every texel counts then (tested above)
+      EXPECT_EQ(m.countedTexels(), counted);
+      EXPECT_EQ(m.sum(), sum);
+      EXPECT_EQ(m.sum(), m.recount());
+    }
+  }
+}
+
 // ---- Reading the hidden fraction ----
 
 TEST(MaskTextureProgress, IsTheMeanByteRoundedHalfUpOver255) {
