@@ -16,8 +16,10 @@ struct SdlCallCounts {
   int64_t copies = 0;         // textured rectangles (SDL_RenderCopy and its kin)
   int64_t triangleLists = 0;  // SDL_RenderGeometry calls
   int64_t fills = 0;          // clears and filled rectangles
-  // Draws that cannot join the draw before them in one batch: the first draw, and every draw
-  // after a change of texture, of the clip or of the render target.
+  // Draws that could not join the draw before them in one batch: the first draw, and every
+  // draw after a change of texture, of the clip or of the render target. SDL's GL renderers
+  // send each draw on its own (one GL draw per copy, triangle list or filled rectangle); this
+  // is what a renderer that joins them would send.
   int64_t batches = 0;
   int64_t clipChanges = 0;
   int64_t targetSwitches = 0;

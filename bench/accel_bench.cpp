@@ -19,6 +19,7 @@
 // the run says why and measures nothing.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstring>
@@ -188,9 +189,15 @@ void AccelPlay(benchmark::State& state) {
   run(state, kind == 1 ? Mode::Playing : Mode::Idle, kind == 2);
 }
 
+double peakMemoryMB() {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  return double(use.ru_maxrss) / 1024.0;
+}
+
 // Every shipped level played in turn in one run of the game, one frame drawn of each, as a
 // player goes on from level to level: the textures the game holds after the first level and
-// after the last (what a phone's memory has to keep).
+// after the last (what a phone's memory has to keep), and the program's peak memory.
 void AccelLevelsInTurn(benchmark::State& state) {
   Accelerated& a = accelerated();
   const std::vector<int> levels = spruce::test::shippedLevels(bench::assetsDir());
@@ -204,7 +211,10 @@ void AccelLevelsInTurn(benchmark::State& state) {
       Modules::renderer()(scene.app().world(), a.renderer, kW, kH);
       present(a);
       bench::HeldTextures now = bench::heldTextures();
-      if (i == 0) first = now;
+      if (i == 0) {
+        first = now;
+        state.counters["first_rss_MB"] = peakMemoryMB();
+      }
       if (now.bytes > most.bytes) most = now;
     }
     const bench::HeldTextures last = bench::heldTextures();
@@ -215,6 +225,9 @@ void AccelLevelsInTurn(benchmark::State& state) {
     state.counters["last_textures"] = double(last.count - before.count);
     state.counters["last_MB"] = double(last.bytes - before.bytes) / kMB;
     state.counters["most_MB"] = double(most.bytes - before.bytes) / kMB;
+    // The whole program's peak, the pictures' CPU copies and the GL's own (on the CPU here)
+    // included.
+    state.counters["peak_rss_MB"] = peakMemoryMB();
   }
   Modules::releaseRenderer(a.renderer);
 }

@@ -585,7 +585,8 @@ def menu_scene():
         label("menuTitle", "Levels", (90, -170), (300, 120), 72, anchor=(0.5, 1)),
         ui_button("settingsBtn", COMMON + "button_round.svg", "SettingsState", (-50, -170), (150, 150), 1,
                   (1, 1), (1, 0.5), children=[picture("settingsIcon", COMMON + "icon_settings.svg", size=(84, 84))]),
-        ui_button("scrollResetBtn", COMMON + "button_round.svg", "ResetScrollView", (-50, 130), (150, 150), None,
+        # Above the banner along the bottom.
+        ui_button("scrollResetBtn", COMMON + "button_round.svg", "ResetScrollView", (-50, 200), (150, 150), None,
                   (1, 0), (1, 0), children=[picture("scrollResetIcon", MENU + "icon_up.svg", size=(84, 84))],
                   active=False),
     ])

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -29,8 +33,28 @@ class PlainReader {
  private:
   static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+  static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
   void skipSpace() {
-    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    if (p_ == end_ || !isSpace(*p_)) return;
+#if defined(__SSE2__)
+    // Indentation comes in runs: sixteen bytes at a time.
+    const __m128i space = _mm_set1_epi8(' '), newline = _mm_set1_epi8('\n'),
+                  ret = _mm_set1_epi8('\r'), tab = _mm_set1_epi8('\t');
+    while (end_ - p_ >= 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+      const __m128i blank =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, space), _mm_cmpeq_epi8(x, newline)),
+                       _mm_or_si128(_mm_cmpeq_epi8(x, ret), _mm_cmpeq_epi8(x, tab)));
+      const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xFFFFu;
+      if (others != 0) {
+        p_ += __builtin_ctz(others);
+        return;
+      }
+      p_ += 16;
+    }
+#endif
+    while (p_ != end_ && isSpace(*p_)) ++p_;
   }
 
   bool value(Json& out, int depth) {
@@ -129,6 +153,24 @@ class PlainReader {
   // At the opening quote. ASCII text and the one-letter escapes only.
   bool string(std::string& out) {
     const char* start = ++p_;
+#if defined(__SSE2__)
+    // Plain text sixteen bytes at a time, up to the first quote, backslash, control byte or
+    // byte past ASCII (signed, those two are the bytes below a space).
+    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'),
+                  space = _mm_set1_epi8(' ');
+    while (end_ - p_ >= 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+      const __m128i stop =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, backslash)),
+                       _mm_cmplt_epi8(x, space));
+      const unsigned at = static_cast<unsigned>(_mm_movemask_epi8(stop));
+      if (at != 0) {
+        p_ += __builtin_ctz(at);
+        break;
+      }
+      p_ += 16;
+    }
+#endif
     while (p_ != end_) {
       const auto c = static_cast<unsigned char>(*p_);
       if (c == '"') {

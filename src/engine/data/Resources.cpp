@@ -1,6 +1,7 @@
 #include "engine/data/Resources.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -16,12 +17,17 @@ ResState& rs() {
   return s;
 }
 bool safeRelative(const std::string& p) {
-  // Asset paths come from templates: they stay inside the asset roots.
-  std::filesystem::path path(p);
-  if (path.is_absolute()) return false;
-  for (auto& part : path)
-    if (part == "..") return false;
-  return !p.empty();
+  // Asset paths come from templates: they stay inside the asset roots (no leading '/', no ".."
+  // part).
+  if (p.empty() || p.front() == '/') return false;
+  std::string_view rest(p);
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    if (rest.substr(0, slash) == "..") return false;
+    if (slash == std::string_view::npos) break;
+    rest.remove_prefix(slash + 1);
+  }
+  return true;
 }
 }  // namespace
 
@@ -37,8 +43,8 @@ std::optional<std::string> Resources::find(const std::string& rel) {
   if (!safeRelative(rel)) return std::nullopt;
   std::error_code ec;
   for (auto& root : rs().roots) {
-    auto full = std::filesystem::path(root) / rel;
-    if (std::filesystem::is_regular_file(full, ec)) return full.string();
+    std::string full = root.empty() || root.back() == '/' ? root + rel : root + '/' + rel;
+    if (std::filesystem::is_regular_file(full, ec)) return full;
   }
   return std::nullopt;
 }

@@ -820,7 +820,9 @@ void coverRowOneForOne(const std::uint8_t* alpha, std::size_t step, const std::u
 #if SPRUCE_MASK_SSE2
   if (step == 4) {
     const __m128i threshold = _mm_set1_epi8(static_cast<char>(kCountsAlpha));
+    const __m128i one = _mm_set1_epi8(1);
     __m128i sums = _mm_setzero_si128();
+    __m128i ones = _mm_setzero_si128();
     const std::uint8_t* pixels = alpha - 3;
     for (; i + 16 <= n; i += 16) {
       const std::uint8_t* p = pixels + 4 * i;
@@ -831,12 +833,17 @@ void coverRowOneForOne(const std::uint8_t* alpha, std::size_t step, const std::u
           _mm_packus_epi16(_mm_packs_epi32(load(0), load(1)), _mm_packs_epi32(load(2), load(3)));
       const __m128i counts = _mm_cmpeq_epi8(_mm_max_epu8(a, threshold), a);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), counts);
-      counted += static_cast<std::uint64_t>(__builtin_popcount(_mm_movemask_epi8(counts)));
+      ones = _mm_add_epi64(ones, _mm_sad_epu8(_mm_and_si128(counts, one), _mm_setzero_si128()));
       const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
       sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_and_si128(b, counts), _mm_setzero_si128()));
     }
-    sum += static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
-           static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+    const auto total = [](__m128i v) {
+      std::uint64_t halves[2];
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(halves), v);
+      return halves[0] + halves[1];
+    };
+    sum += total(sums);
+    counted += total(ones);
   }
 #endif
   for (; i < n; ++i) {

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -179,6 +182,38 @@ TEST(FilesTest, WritesGoThroughATemporaryFileAndAFailedWriteLeavesTheOldFile) {
   fs::remove(path + ".tmp");
   // A folder that does not exist.
   EXPECT_FALSE(Files::writeAtomic(dir.file("no/such/dir/file.json"), "x"));
+}
+
+TEST(FilesTest, AFileIsReadWholeByteForByte) {
+  spruce::test::TempDir dir;
+  std::string everyByte;
+  for (int i = 0; i < 70000; ++i) everyByte.push_back(static_cast<char>((i * 7 + i / 256) & 0xFF));
+  struct Case {
+    const char* name;
+    std::string content;
+  };
+  const std::vector<Case> cases = {
+      {"empty", ""},
+      {"one byte", "x"},
+      {"zero bytes inside", std::string("a\0b\0", 4)},
+      {"larger than any buffer, every byte value", everyByte},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.file("f.bin");
+    ASSERT_TRUE(Files::writeAtomic(path, c.content));
+    auto text = Files::read(path);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, c.content);
+  }
+  EXPECT_EQ(Files::read(dir.file("missing.json")), std::nullopt);
+  // A file whose size the system does not know beforehand is read to its end all the same.
+  if (fs::exists("/proc/self/status")) {
+    auto status = Files::read("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("Name:"), std::string::npos);
+    EXPECT_EQ(status->back(), '\n');
+  }
 }
 
 }  // namespace
