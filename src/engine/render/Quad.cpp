@@ -20,7 +20,7 @@ SDL_Color toSdlColor(const Color& c) {
 
 void addQuad(DrawContext& ctx, const Renderer* source, SDL_Texture* texture, SDL_Rect texRect,
              Rect local, const Affine2D& world, bool flipX, bool flipY, SDL_Color mod,
-             uint64_t picture) {
+             uint64_t picture, TexturePixels pixels) {
   if (!texture || texRect.w <= 0 || texRect.h <= 0 || mod.a == 0) return;
   Pose2D p = decompose(world);
   float kx = p.sx * (flipX ? -1.0f : 1.0f), ky = p.sy * (flipY ? -1.0f : 1.0f);
@@ -56,6 +56,7 @@ void addQuad(DrawContext& ctx, const Renderer* source, SDL_Texture* texture, SDL
   c.r = mod.r, c.g = mod.g, c.b = mod.b, c.a = mod.a;
   c.source = source;
   c.picture = picture;
+  c.pixels = pixels;
   ctx.add(c);
 }
 

@@ -111,6 +111,11 @@ void executeOne(SDL_Renderer* r, const DrawCommand& c) {
   }
 }
 
+// A turned or flipped copy of unchanging pixels.
+bool turns(const DrawCommand& c) {
+  return !c.triangles() && c.picture && (c.angle != 0 || c.flip != SDL_FLIP_NONE);
+}
+
 bool inside(const SDL_Rect& r, const SDL_Rect& area) {
   return r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
          r.y + r.h <= area.y + area.h;
@@ -141,25 +146,58 @@ void RenderSystem::executeFrame(const DrawContext& ctx) {
   // The stretched pictures first: making one switches the render target, so no copy of this
   // frame may be waiting in SDL's queue by then.
   TextureStore& store = TextureStore::get();
-  stretched_.assign(commands_.size(), nullptr);
+  // The same goes for the turned pictures.
+  fast_.assign(commands_.size(), {});
   for (size_t i = 0; i < commands_.size(); ++i) {
     const DrawCommand& c = commands_[i];
     if (stretchesWhole(c, ctx))
-      stretched_[i] =
-          store.stretched(r, c.texture, c.picture, c.src, int(c.dst.w), int(c.dst.h), ctx.frame);
+      fast_[i] = store.stretched(r, c.texture, c.picture, c.src, c.dst, ctx.frame);
+    else if (turns(c))
+      fast_[i] =
+          store.turned(r, c.texture, c.picture, c.src, c.dst, c.angle, c.centre, c.flip, ctx.frame);
   }
+  SDL_Rect clip{};
+  SDL_Surface* direct = directSurface(r, clip);
+  bool queued = true;  // SDL may hold copies not yet drawn
   for (size_t i = 0; i < commands_.size(); ++i) {
     const DrawCommand& c = commands_[i];
-    SDL_Texture* t = stretched_[i];
-    if (!t) {
+    const TextureStore::StandIn& in = fast_[i];
+    if (!in.texture) {
+      // An untinted upright copy at the texture's own size whose pixels are in memory, likewise.
+      const TexturePixels& px = c.pixels;
+      if (direct && px.data && direct->format->format == SDL_PIXELFORMAT_RGBA32 && !c.triangles() &&
+          c.angle == 0 && c.flip == SDL_FLIP_NONE && (c.r & c.g & c.b & c.a) == 255 &&
+          int(c.dst.w) == c.src.w && int(c.dst.h) == c.src.h && c.src.x >= 0 && c.src.y >= 0 &&
+          c.src.x + c.src.w <= px.width && c.src.y + c.src.h <= px.height) {
+        if (queued) SDL_RenderFlush(r);
+        queued = false;
+        const uint8_t* at = px.data + size_t(c.src.y) * size_t(px.pitch) + size_t(c.src.x) * 4;
+        if (blitBlended(*direct, clip, int(c.dst.x), int(c.dst.y), c.src.w, c.src.h, at,
+                        px.pitch)) {
+          ++fastCopies_;
+          continue;
+        }
+      }
       executeOne(r, c);
+      queued = true;
       continue;
     }
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
-    SDL_Rect src{0, 0, int(c.dst.w), int(c.dst.h)};
-    SDL_RenderCopyF(r, t, &src, &c.dst);
     ++fastCopies_;
+    // An untinted picture of the surface's own layout is blitted straight into it, as SDL
+    // would blit it.
+    if (direct && in.pixels && in.format == direct->format->format &&
+        (c.r & c.g & c.b & c.a) == 255) {
+      if (queued) SDL_RenderFlush(r);
+      queued = false;
+      if (blitBlended(*direct, clip, int(in.at.x), int(in.at.y), int(in.at.w), int(in.at.h),
+                      in.pixels, in.pitch))
+        continue;
+    }
+    SDL_SetTextureColorMod(in.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(in.texture, c.a);
+    SDL_Rect src{0, 0, int(in.at.w), int(in.at.h)};
+    SDL_RenderCopyF(r, in.texture, &src, &in.at);
+    queued = true;
   }
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Quad.h"
+#include "engine/render/TextureStore.h"
 
 namespace engine {
 
@@ -29,6 +31,7 @@ struct DrawCommand {
   uint8_t r = 255, g = 255, b = 255, a = 255;  // colour and alpha modulation
   const Renderer* source = nullptr;  // who drew it (only valid during the frame it was made)
   uint64_t picture = 0;  // the unchanging pixels the texture holds (a raster's key), or 0
+  TexturePixels pixels;  // what the texture holds, when its owner has it in memory
   // A triangle list instead of a copy when not empty (three vertices per triangle, output
   // pixels, texture points normalised, colour per vertex; the texture may be null): the turned
   // part of a page and its shadow.
@@ -138,7 +141,7 @@ class RenderSystem : public System {
   std::vector<DrawCommand> commands_;
   std::vector<MaskShape> masks_;
   std::vector<Item> items_;
-  std::vector<SDL_Texture*> stretched_;
+  std::vector<TextureStore::StandIn> fast_;  // per command: the picture that stands in, or none
   uint64_t frames_ = 0;
   int fastCopies_ = 0;
   bool software_ = false;  // the renderer of this frame draws on the CPU

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <unordered_map>
 
 #if defined(__SSE2__)
@@ -55,6 +57,25 @@ void setSoftwareTarget(SDL_Renderer* r, SDL_Surface* target) {
 SDL_Surface* softwareTarget(SDL_Renderer* r) {
   auto it = targets().find(r);
   return it == targets().end() ? nullptr : it->second;
+}
+
+SDL_Surface* directSurface(SDL_Renderer* r, SDL_Rect& clip) {
+  SDL_Surface* target = softwareTarget(r);
+  if (!target || SDL_GetRenderTarget(r)) return nullptr;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r, &sx, &sy);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(r, &viewport);
+  if (sx != 1 || sy != 1 || viewport.x != 0 || viewport.y != 0 || viewport.w != target->w ||
+      viewport.h != target->h)
+    return nullptr;
+  clip = viewport;
+  if (SDL_RenderIsClipEnabled(r)) {
+    SDL_Rect c{};
+    SDL_RenderGetClipRect(r, &c);
+    if (!SDL_IntersectRect(&c, &viewport, &clip)) clip = {0, 0, 0, 0};
+  }
+  return target;
 }
 
 bool blendFill(SDL_Surface& target, SDL_Rect area, SDL_Color colour) {
@@ -159,6 +180,79 @@ bool blendTexels(SDL_Surface& target, int x, int y, int w, int h, const Uint8* r
     }
   }
   return true;
+}
+
+bool blitBlended(SDL_Surface& target, SDL_Rect clip, int x, int y, int w, int h,
+                 const Uint8* pixels, int pitch) {
+#if defined(__SSE2__) && defined(__MMX__)
+  if (!readable(target) || target.format->Ashift % 8 != 0) return false;
+  // Cut to the clip and to the surface, as SDL's blit does, moving into the pixels alike.
+  SDL_Rect area{x, y, w, h}, whole{0, 0, target.w, target.h};
+  if (!SDL_IntersectRect(&clip, &whole, &clip)) return true;
+  if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+  pixels += size_t(area.y - y) * size_t(pitch) + size_t(area.x - x) * 4;
+  const int alphaByte = int(target.format->Ashift / 8);
+  const Uint32 alphaMask = target.format->Amask;
+  // 16-bit lanes of two pixels: the alpha lane keeps 255 as its source factor.
+  auto lane = [&](int k) { return short(alphaByte == k ? -1 : 0); };
+  const __m128i alphaLanes =
+      _mm_set_epi16(lane(3), lane(2), lane(1), lane(0), lane(3), lane(2), lane(1), lane(0));
+  const __m128i zero = _mm_setzero_si128(), ff = _mm_set1_epi16(255);
+  const __m128i alphaBits = _mm_set1_epi32(int(alphaMask));
+  auto twoAlphas = [&](__m128i px) {  // each pixel's alpha in all four of its 16-bit lanes
+    const __m128i a = _mm_srli_epi32(_mm_and_si128(px, alphaBits), int(target.format->Ashift));
+    const __m128i a16 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    return _mm_unpacklo_epi32(a16, a16);  // pixels 0, 0, 1, 1 as 32-bit halves
+  };
+  for (int j = 0; j < area.h; ++j) {
+    const Uint8* s = pixels + size_t(j) * size_t(pitch);
+    Uint8* d = static_cast<Uint8*>(target.pixels) + size_t(area.y + j) * size_t(target.pitch) +
+               size_t(area.x) * 4;
+    int n = area.w;
+    for (; n >= 4; n -= 4, s += 16, d += 16) {
+      const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+      const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+      const __m128i a = _mm_and_si128(src, alphaBits);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaBits)) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), src);
+        continue;
+      }
+      auto blend = [&](__m128i s16, __m128i d16, __m128i a16) {
+        const __m128i sFactor =
+            _mm_or_si128(_mm_andnot_si128(alphaLanes, a16), _mm_and_si128(alphaLanes, ff));
+        const __m128i df = _mm_sub_epi16(ff, a16);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, sFactor), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d16, df), 8));
+      };
+      const __m128i aLo = twoAlphas(src), aHi = twoAlphas(_mm_srli_si128(src, 8));
+      const __m128i lo = blend(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero), aLo);
+      const __m128i hi = blend(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero), aHi);
+      __m128i out = _mm_packus_epi16(lo, hi);
+      // Alpha 0 keeps the target's pixel, alpha 255 takes the source's.
+      const __m128i none = _mm_cmpeq_epi32(a, zero), full = _mm_cmpeq_epi32(a, alphaBits);
+      out = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(none, full), out),
+                         _mm_or_si128(_mm_and_si128(none, dst), _mm_and_si128(full, src)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
+    }
+    for (; n > 0; --n, s += 4, d += 4) {
+      const unsigned a = s[alphaByte];
+      if (a == 0) continue;
+      if (a == 255) {
+        std::memcpy(d, s, 4);
+        continue;
+      }
+      for (int k = 0; k < 4; ++k) {
+        const unsigned factor = k == alphaByte ? 255 : a;
+        d[k] = Uint8(std::min(255u, ((s[k] * factor) >> 8) + ((d[k] * (255 - a)) >> 8)));
+      }
+    }
+  }
+  return true;
+#else
+  (void)target, (void)clip, (void)x, (void)y, (void)w, (void)h, (void)pixels, (void)pitch;
+  return false;
+#endif
 }
 
 }  // namespace engine

@@ -37,6 +37,21 @@ struct SpriteRenderer::Scratched {
   SDL_Texture* texture = nullptr;
   SDL_Rect pending{0, 0, 0, 0};  // raster pixels changed since the last upload
   uint64_t revision = 0;         // counts changes of `pixels`
+  // Names `pixels` as they are at `pictureRevision`, for the pictures that stand in for its
+  // copies while it stays so; a new name when it changes.
+  uint64_t picture = 0, pictureRevision = 0;
+  uint64_t currentPicture() {
+    if (!picture || pictureRevision != revision) {
+      if (picture) TextureStore::get().forget(picture);
+      picture = newRenderOwnerId();
+      pictureRevision = revision;
+    }
+    return picture;
+  }
+  void forgetTextures() {
+    TextureStore::get().forget(texKey);
+    if (picture) TextureStore::get().forget(picture);
+  }
 };
 
 // The last CPU-masked picture, reused while nothing it depends on has changed.
@@ -52,14 +67,14 @@ struct SpriteRenderer::Composite {
 SpriteRenderer::SpriteRenderer() = default;
 
 SpriteRenderer::~SpriteRenderer() {
-  if (scratched_) TextureStore::get().forget(scratched_->texKey);
+  if (scratched_) scratched_->forgetTextures();
   if (composite_) TextureStore::get().forget(composite_->texKey);
 }
 
 void SpriteRenderer::setScratchMask(std::shared_ptr<const MaskTexture> mask) {
   scratchMask_ = std::move(mask);
   if (scratched_) {
-    TextureStore::get().forget(scratched_->texKey);
+    scratched_->forgetTextures();
     scratched_.reset();
   }
 }
@@ -180,7 +195,7 @@ void textureShift(const Material& m, const SDL_Rect& r, int& sx, int& sy) {
 }  // namespace
 
 void SpriteRenderer::drawPlain(DrawContext& ctx, const Affine2D& world, SDL_Texture* texture,
-                               const RasterImage& raster, uint64_t picture) {
+                               const RasterImage& raster, uint64_t picture, TexturePixels pixels) {
   SDL_Rect r = regionInRaster(raster);
   if (r.w <= 0 || r.h <= 0) return;
   Rect l = sprite_->localBounds();
@@ -188,7 +203,7 @@ void SpriteRenderer::drawPlain(DrawContext& ctx, const Affine2D& world, SDL_Text
   int shiftX = 0, shiftY = 0;
   textureShift(material_, r, shiftX, shiftY);
   if (shiftX == 0 && shiftY == 0) {
-    addQuad(ctx, this, texture, r, l, world, flipX_, flipY_, mod, picture);
+    addQuad(ctx, this, texture, r, l, world, flipX_, flipY_, mod, picture, pixels);
     return;
   }
   // The picture wraps: up to four pieces, each a part of the texture over a part of the quad.
@@ -216,7 +231,7 @@ void SpriteRenderer::drawPlain(DrawContext& ctx, const Affine2D& world, SDL_Text
                  l.w * float(sx.l1 - sx.l0) / float(r.w), l.h * float(sy.l1 - sy.l0) / float(r.h)};
       int tb1 = sy.t0 + (sy.l1 - sy.l0);  // texture rows from the bottom: [t0, tb1)
       SDL_Rect tex{r.x + sx.t0, r.y + (r.h - tb1), sx.l1 - sx.l0, sy.l1 - sy.l0};
-      addQuad(ctx, this, texture, tex, local, world, flipX_, flipY_, mod, picture);
+      addQuad(ctx, this, texture, tex, local, world, flipX_, flipY_, mod, picture, pixels);
     }
 }
 
@@ -296,6 +311,7 @@ bool SpriteRenderer::drawMasked(DrawContext& ctx, const Affine2D& world, const R
   cmd.src = {0, 0, area.w, area.h};
   cmd.dst = {float(area.x), float(area.y), float(area.w), float(area.h)};
   cmd.source = this;
+  cmd.pixels = {c.buffer.data(), area.w * 4, area.w, area.h};
   ctx.add(cmd);
   return true;
 }
@@ -330,7 +346,13 @@ void SpriteRenderer::draw(DrawContext& ctx, const Affine2D& world) {
     return;
   SDL_Texture* texture =
       scratched ? uploadScratch(ctx) : TextureStore::get().textureOf(ctx.sdl, *raster);
-  if (texture) drawPlain(ctx, world, texture, *raster, scratched ? 0 : raster->key);
+  if (!texture) return;
+  const TexturePixels pixels =
+      scratched ? TexturePixels{scratched_->pixels.data(), scratched_->w * 4, scratched_->w,
+                                scratched_->h}
+                : TexturePixels{raster->pixels(), raster->pitch(), raster->width, raster->height};
+  drawPlain(ctx, world, texture, *raster, scratched ? scratched_->currentPicture() : raster->key,
+            pixels);
 }
 
 void SpriteRenderer::fields(Fields& f) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -74,7 +75,7 @@ class SpriteRenderer : public Renderer {
   bool drawMasked(DrawContext& ctx, const Affine2D& world, const RasterImage& raster,
                   bool scratched);
   void drawPlain(DrawContext& ctx, const Affine2D& world, SDL_Texture* texture,
-                 const RasterImage& raster, uint64_t picture);
+                 const RasterImage& raster, uint64_t picture, TexturePixels pixels);
   SDL_Rect regionInRaster(const RasterImage& raster) const;
 
   std::shared_ptr<Sprite> sprite_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL_rect.h>
 
@@ -30,14 +31,34 @@ class TextureStore {
   // enough); null when SDL cannot make it.
   SDL_Texture* streaming(SDL_Renderer* r, uint64_t key, int w, int h);
 
-  // `src` of `texture`, which holds the unchanging pixels `picture`, stretched to w x h just as
-  // SDL's own scaled copy stretches it, for an unscaled copy in its place. Made the second
-  // frame in a row it is asked for (so a size seen once, a growing particle, costs nothing);
-  // null until then or when SDL cannot make it. `frame` counts the caller's frames.
-  SDL_Texture* stretched(SDL_Renderer* r, SDL_Texture* texture, uint64_t picture, SDL_Rect src,
-                         int w, int h, uint64_t frame);
-  // Drops the stretched pictures (and the triangle pictures) not asked for in the last few
-  // seconds.
+  // A picture that stands in for a copy: an unscaled copy of all of `texture` to `at` gives the
+  // copy's very bytes. `pixels` are the texture's own (rows `pitch` bytes apart, laid out as
+  // `format`), for drawing it without SDL; null when not kept.
+  struct StandIn {
+    SDL_Texture* texture = nullptr;
+    SDL_FRect at{};
+    const uint8_t* pixels = nullptr;
+    int pitch = 0;
+    uint32_t format = 0;
+  };
+  // `src` of `texture`, which holds the unchanging pixels `picture`, stretched to `dst`'s size
+  // just as SDL's own scaled copy stretches it, for an unscaled copy in its place. Made the
+  // second frame in a row it is asked for (so a size seen once, a growing particle, costs
+  // nothing); no texture until then or when SDL cannot make it. `frame` counts the caller's
+  // frames.
+  StandIn stretched(SDL_Renderer* r, SDL_Texture* texture, uint64_t picture, SDL_Rect src,
+                    const SDL_FRect& dst, uint64_t frame);
+  // A turned (or flipped) copy of `src` of `texture` to `dst`, as SDL's software renderer draws
+  // it: the source stretched to the copy's size when it is scaled or a part, turned into a
+  // picture of its own, and that picture blitted. The turned picture is made once, the second
+  // frame in a row the same copy is asked for (a copy that turns every frame costs nothing
+  // extra), and an unscaled copy of it to `at` gives the very bytes SDL's turned copy gives. No
+  // texture (draw the copy with SDL) until then, or when SDL would not draw it that way: a
+  // renderer that scales, a source outside the texture, an empty copy.
+  StandIn turned(SDL_Renderer* r, SDL_Texture* texture, uint64_t picture, SDL_Rect src,
+                 const SDL_FRect& dst, double angle, SDL_FPoint centre, int flip, uint64_t frame);
+  // Drops the stretched and turned pictures (and the triangle pictures) not asked for in the
+  // last few seconds.
   void endFrame(uint64_t frame);
 
   // Destroys the owner's textures on every renderer.
@@ -77,10 +98,32 @@ class TextureStore {
   };
   struct Stretch {
     SDL_Texture* texture = nullptr;
+    std::vector<uint8_t> pixels;  // the texture's, read back once
+    int pitch = 0;
+    uint32_t format = 0;
     uint64_t lastAsked = 0;
+    // The stand-in placed at `at`.
+    StandIn standIn(const SDL_FRect& at) const;
   };
   std::unordered_map<StretchKey, Stretch, StretchHash> stretched_;
-  void dropStretched(const std::function<bool(const StretchKey&, const Stretch&)>& match);
+  struct TurnKey {
+    SDL_Renderer* renderer;
+    uint64_t picture;
+    int sx, sy, sw, sh, w, h, flip;
+    double angle;
+    float cx, cy;
+    bool operator==(const TurnKey&) const = default;
+  };
+  struct TurnHash {
+    size_t operator()(const TurnKey& k) const;
+  };
+  struct Turn : Stretch {
+    SDL_Point offset{};  // of the turned picture from the copy's whole-pixel corner
+  };
+  std::unordered_map<TurnKey, Turn, TurnHash> turned_;
+  // Drops the stretched and turned pictures that `match`.
+  void dropStretched(
+      const std::function<bool(SDL_Renderer*, uint64_t picture, uint64_t lastAsked)>& match);
   uint64_t generation_ = 1;
 };
 

@@ -41,24 +41,12 @@ TrianglePictures& TrianglePictures::get() {
 bool TrianglePictures::draw(SDL_Renderer* r, SDL_Texture* texture, uint64_t picture,
                             std::span<const SDL_Vertex> verts, uint64_t frame) {
   if (!r || !texture || picture == 0 || verts.empty() || verts.size() % 3 != 0) return false;
-  SDL_Surface* target = softwareTarget(r);
-  if (!target || SDL_GetRenderTarget(r)) return false;
+  SDL_Rect clip{};
+  SDL_Surface* target = directSurface(r, clip);
+  if (!target || clip.w <= 0 || clip.h <= 0) return false;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   if (SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
-  float sx = 1, sy = 1;
-  SDL_RenderGetScale(r, &sx, &sy);
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(r, &viewport);
-  if (sx != 1 || sy != 1 || viewport.x != 0 || viewport.y != 0 || viewport.w != target->w ||
-      viewport.h != target->h)
-    return false;
   // The triangles must lie inside the clip: SDL draws triangles that it cuts otherwise.
-  SDL_Rect clip{0, 0, target->w, target->h};
-  if (SDL_RenderIsClipEnabled(r)) {
-    SDL_Rect c{};
-    SDL_RenderGetClipRect(r, &c);
-    if (!SDL_IntersectRect(&c, &clip, &clip)) return false;
-  }
   float x0 = verts[0].position.x, y0 = verts[0].position.y, x1 = x0, y1 = y0;
   for (const SDL_Vertex& v : verts) {
     if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return false;

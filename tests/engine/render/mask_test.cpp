@@ -213,6 +213,45 @@ TEST_F(Masks, ScratchMaskHidesThePictureWhereItIsRaised) {
   EXPECT_EQ(canvas.at(px(-0.5f, 0)), green);
 }
 
+// Drawn scaled and turned, a scratch surface goes through pictures made once while it stays
+// the same: every frame after a rub must still be the frame SDL's own scaling and turning
+// draws from the surface as it is now.
+TEST_F(Masks, AScaledOrTurnedScratchSurfaceShowsEveryRubInEveryFrame) {
+  auto* sr = square(SpriteMaskInteraction::None);
+  auto mask = std::make_shared<engine::MaskTexture>(200, 200);
+  sr->setScratchMask(mask);
+  const engine::BrushImage solid =
+      engine::BrushImage::fromCoverage(1, 1, std::vector<uint8_t>{255});
+  struct Pose {
+    const char* name;
+    Vec3 scale;
+    float degrees;
+  };
+  for (const Pose& pose : {Pose{"scaled", {1.07f, 0.93f, 1}, 0}, Pose{"turned", {1, 1, 1}, 17}}) {
+    SCOPED_TRACE(pose.name);
+    sr->transform().setLocalScale(pose.scale);
+    sr->transform().setLocalEulerAngles({0, 0, pose.degrees});
+    Canvas canvas(*world);
+    for (int rub = 0; rub < 4; ++rub) {
+      if (rub > 0)
+        mask->stampRect({0.2f * float(rub), 0.1f, 0.15f, 0.6f}, solid, engine::BlendOp::Add);
+      engine::RenderSystem::setReferenceCopies(true);
+      Frame reference(*world);
+      engine::RenderSystem::setReferenceCopies(false);
+      for (int frame = 0; frame < 3; ++frame) {
+        canvas.draw();
+        int differing = 0;
+        for (int y = 0; y < 960; y += 2)
+          for (int x = 0; x < 540; x += 2) {
+            Rgba a = canvas.at(x, y), b = reference.at(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+          }
+        ASSERT_EQ(differing, 0) << "rub " << rub << ", frame " << frame;
+      }
+    }
+  }
+}
+
 TEST_F(Masks, ScratchSurfacesCanAlsoBeMasked) {
   mask(kCircle);
   auto* sr = square(SpriteMaskInteraction::VisibleInsideMask);

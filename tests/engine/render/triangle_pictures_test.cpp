@@ -13,43 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SoftwareOutput.h"
 #include "engine/render/SoftwareTarget.h"
 
 namespace engine {
 namespace {
 
-constexpr int kW = 200, kH = 160;
-
-SDL_Surface* rgbaSurface(int w, int h) {
-  return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-}
-
-// A software renderer drawing into its own surface, kept across frames as a window's is.
-struct Output {
-  SDL_Surface* surface = rgbaSurface(kW, kH);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  SDL_Texture* texture = nullptr;
-
-  Output(SDL_Surface* picture, bool told) {
-    texture = SDL_CreateTextureFromSurface(renderer, picture);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (told) setSoftwareTarget(renderer, surface);
-  }
-  ~Output() {
-    TrianglePictures::get().releaseRenderer(renderer);
-    setSoftwareTarget(renderer, nullptr);
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  void startFrame(const SDL_Surface& background) {
-    std::memcpy(surface->pixels, background.pixels, size_t(surface->pitch) * kH);
-  }
-  bool same(const Output& o) const {
-    return std::memcmp(surface->pixels, o.surface->pixels, size_t(surface->pitch) * kH) == 0;
-  }
-};
+using test::SoftwareOutput;
+constexpr int kW = test::kOutputW, kH = test::kOutputH;
 
 struct Shape {
   std::vector<SDL_Vertex> verts;
@@ -74,33 +45,7 @@ Shape quad(float x, float y, float w, float h, SDL_FRect tex, SDL_Color col) {
               std::to_string(h) + " alpha " + std::to_string(col.a)};
 }
 
-class TrianglePicturesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    // A picture with clear, opaque and partly clear texels, and a frame full of colours.
-    picture_ = rgbaSurface(48, 40);
-    background_ = rgbaSurface(kW, kH);
-    std::mt19937 rng(4242);
-    auto* p = static_cast<std::uint8_t*>(picture_->pixels);
-    for (int i = 0; i < 48 * 40; ++i) {
-      for (int k = 0; k < 4; ++k) p[i * 4 + k] = std::uint8_t(rng());
-      const unsigned kind = rng() % 4;
-      if (kind == 0) p[i * 4 + 3] = 0;
-      if (kind == 1) p[i * 4 + 3] = 255;
-    }
-    auto* b = static_cast<std::uint8_t*>(background_->pixels);
-    for (int i = 0; i < kW * kH * 4; ++i) b[i] = std::uint8_t(rng());
-  }
-  void TearDown() override {
-    SDL_FreeSurface(picture_);
-    SDL_FreeSurface(background_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-
-  SDL_Surface* picture_ = nullptr;
-  SDL_Surface* background_ = nullptr;
-};
+using TrianglePicturesTest = test::NoisyPictureTest;
 
 TEST_F(TrianglePicturesTest, DrawsTheFramesSdlDrawsFromTheSecondFrameOn) {
   std::mt19937 rng(17);
@@ -134,7 +79,7 @@ TEST_F(TrianglePicturesTest, DrawsTheFramesSdlDrawsFromTheSecondFrameOn) {
 
   for (const Shape& s : shapes) {
     SCOPED_TRACE(s.name);
-    Output sdl(picture_, false), fast(picture_, true);
+    SoftwareOutput sdl(picture_, false), fast(picture_, true);
     for (int frame = 1; frame <= 3; ++frame) {
       sdl.startFrame(*background_);
       fast.startFrame(*background_);
@@ -162,25 +107,25 @@ TEST_F(TrianglePicturesTest, LeavesToSdlWhatItCannotDrawAsSdlDoes) {
     std::string name;
     Shape shape;
     bool told = true;  // the output's surface known
-    std::function<void(Output&)> setUp = [](Output&) {};
+    std::function<void(SoftwareOutput&)> setUp = [](SoftwareOutput&) {};
   };
   const std::vector<Case> cases = {
       {"reaching past the left edge", quad(-3.5f, 10, 60, 40, whole, white)},
       {"reaching past the bottom edge", quad(30, 140.5f, 60, 40, whole, white)},
       {"cut by the clip", inside, true,
-       [](Output& o) {
+       [](SoftwareOutput& o) {
          SDL_Rect clip{0, 0, 100, kH};
          SDL_RenderSetClipRect(o.renderer, &clip);
        }},
       {"on a software renderer whose surface is not known", inside, false},
       {"with a texture drawn without blending", inside, true,
-       [](Output& o) { SDL_SetTextureBlendMode(o.texture, SDL_BLENDMODE_NONE); }},
+       [](SoftwareOutput& o) { SDL_SetTextureBlendMode(o.texture, SDL_BLENDMODE_NONE); }},
       {"scaled by the renderer", inside, true,
-       [](Output& o) { SDL_RenderSetScale(o.renderer, 2, 2); }},
+       [](SoftwareOutput& o) { SDL_RenderSetScale(o.renderer, 2, 2); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Output out(picture_, c.told);
+    SoftwareOutput out(picture_, c.told);
     c.setUp(out);
     for (int frame = 1; frame <= 3; ++frame) {
       EXPECT_FALSE(
@@ -188,7 +133,7 @@ TEST_F(TrianglePicturesTest, LeavesToSdlWhatItCannotDrawAsSdlDoes) {
     }
   }
   // Into a texture rather than the output.
-  Output out(picture_, true);
+  SoftwareOutput out(picture_, true);
   SDL_Texture* target =
       SDL_CreateTexture(out.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kW, kH);
   ASSERT_EQ(SDL_SetRenderTarget(out.renderer, target), 0);
@@ -199,7 +144,7 @@ TEST_F(TrianglePicturesTest, LeavesToSdlWhatItCannotDrawAsSdlDoes) {
 }
 
 TEST_F(TrianglePicturesTest, APictureIsMadeOnlyForTrianglesAskedForTwoFramesInARow) {
-  Output out(picture_, true);
+  SoftwareOutput out(picture_, true);
   const SDL_FRect whole{0, 0, 1, 1};
   // Moving a little every frame (a panel sliding in): never drawn from a picture.
   for (int frame = 1; frame <= 5; ++frame) {
