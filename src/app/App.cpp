@@ -384,7 +384,14 @@ bool App::loadScene(int index) {
     Log::error(why);
     return false;
   }
-  return Templates::instantiate(*world_, *t).ok();
+  bool ok = Templates::instantiate(*world_, *t).ok();
+  // The old scene's objects are gone and the new one holds what it uses: the assets only the
+  // old scene drew are let go now, or every level played would stay in memory to the end.
+  size_t dropped = Resources::dropUnused();
+  if (dropped > 0)
+    Log::info("scene " + std::to_string(index) + ": let go of " + std::to_string(dropped) +
+              " assets no longer in use");
+  return ok;
 }
 
 void App::setScript(std::vector<ScriptEvent> events) {

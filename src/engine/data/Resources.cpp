@@ -84,4 +84,16 @@ void Resources::clearCache() {
   rs().cache.clear();
 }
 
+size_t Resources::dropUnused() {
+  size_t dropped = 0;
+  // An asset let go may have been the last holder of another: go round until nothing changes.
+  for (size_t n = 1; n > 0; dropped += n)
+    n = std::erase_if(rs().cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+  return dropped;
+}
+
+size_t Resources::cachedCount() {
+  return rs().cache.size();
+}
+
 }  // namespace engine

@@ -37,6 +37,12 @@ class Resources {
     return std::dynamic_pointer_cast<T>(load(T::kAssetKind, path, error));
   }
   static void clearCache();
+  // Lets go of the cached assets nothing but the cache holds (a scene load calls it, once the
+  // old scene's objects are gone), so their pictures and textures are freed; an asset still held
+  // stays cached, and one dropped and needed again is loaded again. Returns how many it dropped.
+  static size_t dropUnused();
+  // How many assets the cache holds.
+  static size_t cachedCount();
 };
 
 }  // namespace engine
